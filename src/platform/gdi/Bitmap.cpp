@@ -1,0 +1,26 @@
+#include "platform/gdi/Bitmap.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace gdi {
+
+bool Bitmap::IsValidSize(int64_t width, int64_t height)
+{
+    return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
+Bitmap::Bitmap(int width, int height, BitmapFormat format, Pixel fill)
+    : width_(width), height_(height), format_(format)
+{
+    if (!IsValidSize(width, height))
+        throw std::invalid_argument("bitmap size out of range");
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Normalize(fill));
+}
+
+void Bitmap::Fill(Pixel p)
+{
+    std::fill(pixels_.begin(), pixels_.end(), Normalize(p));
+}
+
+} // namespace gdi

@@ -1,0 +1,94 @@
+#pragma once
+// A plain picture in memory: the pixels behind every GDI bitmap, and what the
+// BMP and PNG codecs read and write. No handles here.
+//
+// Pixel layout: one 32-bit word per pixel, 0x00RRGGBB (blue in the low byte,
+// the top byte always zero), rows top-down, `Width()` words per row with no
+// padding. In memory on a little-endian machine a pixel is the bytes B, G, R, 0,
+// the layout cairo calls RGB24 and SDL calls XRGB8888. A COLORREF is 0x00BBGGRR:
+// convert with PixelFromColorRef / ColorRefFromPixel.
+//
+// A monochrome bitmap has the same layout, and every pixel is black (0) or
+// white (0x00FFFFFF): bit 0 and bit 1 of a 1-bit bitmap.
+
+#include "platform/kernel/WinTypes.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace gdi {
+
+using Pixel = uint32_t;
+
+constexpr Pixel kBlackPixel = 0x000000;
+constexpr Pixel kWhitePixel = 0xFFFFFF;
+constexpr Pixel kPixelMask = 0xFFFFFF;
+
+constexpr Pixel PixelFromColorRef(win::COLORREF c)
+{
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+constexpr win::COLORREF ColorRefFromPixel(Pixel p) { return PixelFromColorRef(p); }
+constexpr Pixel MakePixel(uint8_t r, uint8_t g, uint8_t b)
+{
+    return (static_cast<Pixel>(r) << 16) | (static_cast<Pixel>(g) << 8) | b;
+}
+constexpr uint8_t PixelRed(Pixel p) { return static_cast<uint8_t>(p >> 16); }
+constexpr uint8_t PixelGreen(Pixel p) { return static_cast<uint8_t>(p >> 8); }
+constexpr uint8_t PixelBlue(Pixel p) { return static_cast<uint8_t>(p); }
+
+// The monochrome pixel a colour becomes when drawn on a 1-bit bitmap: white
+// when its brightness is at least half.
+constexpr Pixel MonochromeFromPixel(Pixel p)
+{
+    const unsigned luma = PixelRed(p) * 30u + PixelGreen(p) * 59u + PixelBlue(p) * 11u;
+    return luma >= 128u * 100u ? kWhitePixel : kBlackPixel;
+}
+
+enum class BitmapFormat : uint8_t {
+    Monochrome, // 1 bit per pixel (stored as black and white words)
+    Rgb32,
+};
+
+class Bitmap {
+public:
+    // Largest accepted picture, so sizes from files cannot exhaust memory.
+    static constexpr int64_t kMaxPixels = int64_t{1} << 26;
+    static constexpr int kMaxSide = 1 << 15;
+    static bool IsValidSize(int64_t width, int64_t height);
+
+    Bitmap() = default;
+    // Throws std::invalid_argument when the size is not valid.
+    Bitmap(int width, int height, BitmapFormat format = BitmapFormat::Rgb32, Pixel fill = kBlackPixel);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    BitmapFormat Format() const { return format_; }
+    bool IsMonochrome() const { return format_ == BitmapFormat::Monochrome; }
+    bool IsEmpty() const { return width_ == 0 || height_ == 0; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    Pixel* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+    const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+    std::span<Pixel> Pixels() { return pixels_; }
+    std::span<const Pixel> Pixels() const { return pixels_; }
+
+    // Unchecked access; the caller keeps (x, y) inside.
+    Pixel At(int x, int y) const { return Row(y)[x]; }
+    // Stores p, turned black or white on a monochrome bitmap.
+    void Set(int x, int y, Pixel p) { Row(y)[x] = Normalize(p); }
+    Pixel Normalize(Pixel p) const { return IsMonochrome() ? MonochromeFromPixel(p) : (p & kPixelMask); }
+
+    void Fill(Pixel p);
+
+    friend bool operator==(const Bitmap&, const Bitmap&) = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    BitmapFormat format_ = BitmapFormat::Rgb32;
+    std::vector<Pixel> pixels_;
+};
+
+} // namespace gdi
