@@ -1,0 +1,10 @@
+#include "platform/vcl/Exceptions.h"
+
+namespace vcl {
+
+void Abort()
+{
+    throw EAbort("Operation aborted");
+}
+
+} // namespace vcl

@@ -1,0 +1,60 @@
+#pragma once
+// The root of the class library: a class name and message dispatch by
+// message number.
+//
+// Handlers are registered per message number. A class registers its
+// handlers in its constructor, so a derived class's handler for a number
+// replaces its base's; code may also register handlers on one object.
+// Within a handler, Inherited(msg) runs the handler registered before it for
+// the same number, or DefaultHandler when there is none.
+
+#include "platform/vcl/Message.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+using TMessageHandler = std::function<void(TMessage&)>;
+
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject();
+
+    // The class's own name without its namespace ("TComponent").
+    std::string ClassName() const;
+
+    // Runs the newest handler for msg.Msg, or DefaultHandler.
+    virtual void Dispatch(TMessage& msg);
+    // Called for a message no handler took; does nothing here.
+    virtual void DefaultHandler(TMessage& msg);
+
+    // Adds a handler for one message number on top of those already there.
+    void SetMessageHandler(win::UINT msg, TMessageHandler handler);
+    bool HasMessageHandler(win::UINT msg) const;
+
+protected:
+    // From inside a handler: the handler below it, or DefaultHandler.
+    void Inherited(TMessage& msg);
+
+private:
+    void DispatchAt(TMessage& msg, size_t level);
+
+    struct Frame {
+        win::UINT msg;
+        size_t level;
+    };
+    struct Handlers {
+        std::map<win::UINT, std::vector<TMessageHandler>> byMessage;
+        std::vector<Frame> active; // handlers running now, innermost last
+    };
+    std::unique_ptr<Handlers> handlers_;
+};
+
+} // namespace vcl

@@ -1,0 +1,103 @@
+#include "platform/vcl/Exceptions.h"
+#include "platform/vcl/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace vcl;
+
+class Base : public TObject {
+public:
+    using TObject::Inherited;
+    Base()
+    {
+        SetMessageHandler(1025, [this](TMessage& m) { trace += "base;"; m.Result = 1; });
+    }
+    void DefaultHandler(TMessage& m) override
+    {
+        trace += "default;";
+        m.Result = -1;
+    }
+    std::string trace;
+};
+
+class Derived : public Base {
+public:
+    Derived()
+    {
+        SetMessageHandler(1025, [this](TMessage& m) {
+            trace += "derived;";
+            Inherited(m);
+            m.Result += 10;
+        });
+        SetMessageHandler(1026, [this](TMessage& m) {
+            trace += "1026;";
+            Inherited(m);
+        });
+    }
+};
+
+TEST(MessageDispatch, NewestHandlerRunsAndInheritedReachesTheOlderOne)
+{
+    Derived d;
+    TMessage m{1025, 0, 0, 0};
+    d.Dispatch(m);
+    EXPECT_EQ(d.trace, "derived;base;");
+    EXPECT_EQ(m.Result, 11);
+}
+
+TEST(MessageDispatch, UnhandledAndBottomInheritedGoToDefaultHandler)
+{
+    Derived d;
+    TMessage unhandled{15, 0, 0, 0};
+    d.Dispatch(unhandled);
+    TMessage bottom{1026, 0, 0, 0};
+    d.Dispatch(bottom);
+    EXPECT_EQ(d.trace, "default;1026;default;");
+    EXPECT_EQ(bottom.Result, -1);
+}
+
+TEST(MessageDispatch, ReentrantDispatchOfTheSameNumberKeepsEachLevel)
+{
+    Derived d;
+    int nested = 0;
+    d.SetMessageHandler(1025, [&](TMessage& m) {
+        d.trace += "top;";
+        if (nested++ == 0) {
+            TMessage inner{1025, 0, 0, 0};
+            d.Dispatch(inner);
+        }
+        // After the inner dispatch, Inherited still means this level's.
+        d.Inherited(m);
+    });
+    TMessage m{1025, 0, 0, 0};
+    d.Dispatch(m);
+    EXPECT_EQ(d.trace, "top;top;derived;base;derived;base;");
+    EXPECT_EQ(m.Result, 11);
+}
+
+TEST(MessageDispatch, AnExceptionLeavesTheResultSetSoFarAndLaterMessagesWork)
+{
+    Derived d;
+    bool raise = true;
+    d.SetMessageHandler(1025, [&](TMessage& m) {
+        m.Result = 7;
+        if (raise)
+            Abort();
+        d.trace += "after;";
+    });
+    TMessage m{1025, 0, 0, 0};
+    EXPECT_THROW(d.Dispatch(m), EAbort);
+    EXPECT_EQ(m.Result, 7);
+    raise = false;
+    TMessage again{1025, 0, 0, 0};
+    d.Dispatch(again);
+    EXPECT_EQ(d.trace, "after;");
+    EXPECT_TRUE(d.HasMessageHandler(1026));
+    EXPECT_FALSE(d.HasMessageHandler(1027));
+}
+
+} // namespace
