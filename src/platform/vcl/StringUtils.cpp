@@ -2,6 +2,8 @@
 
 #include "platform/vcl/Exceptions.h"
 
+#include "platform/kernel/Cp1252.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -142,32 +144,14 @@ std::string LowerCase(std::string_view text)
     return Mapped(text, AsciiLower);
 }
 
-char AnsiUpperChar(char ch)
+char AnsiUpperChar(char c)
 {
-    auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-        return static_cast<char>(c - 32);
-    switch (c) {
-    case 0x9A: return static_cast<char>(0x8A); // š
-    case 0x9C: return static_cast<char>(0x8C); // œ
-    case 0x9E: return static_cast<char>(0x8E); // ž
-    case 0xFF: return static_cast<char>(0x9F); // ÿ
-    default: return ch;
-    }
+    return static_cast<char>(kernel::Cp1252ToUpper(static_cast<uint8_t>(c)));
 }
 
-char AnsiLowerChar(char ch)
+char AnsiLowerChar(char c)
 {
-    auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<char>(c + 32);
-    switch (c) {
-    case 0x8A: return static_cast<char>(0x9A);
-    case 0x8C: return static_cast<char>(0x9C);
-    case 0x8E: return static_cast<char>(0x9E);
-    case 0x9F: return static_cast<char>(0xFF);
-    default: return ch;
-    }
+    return static_cast<char>(kernel::Cp1252ToLower(static_cast<uint8_t>(c)));
 }
 
 std::string AnsiUpperCase(std::string_view text)
