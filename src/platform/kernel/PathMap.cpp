@@ -102,16 +102,6 @@ void PushLinuxBelow(std::vector<Component>& out, std::string_view path, std::str
     for (std::string_view part : Split(rest, true)) Push(out, part, true);
 }
 
-std::string LexicallyAbsolute(std::string_view path, const std::string& cwd)
-{
-    std::vector<Component> parts;
-    if (path.empty() || path[0] != '/') PushLinuxBelow(parts, cwd, "/");
-    for (std::string_view part : Split(path, true)) Push(parts, part, true);
-    std::string out;
-    for (const Component& c : parts) out += "/" + c.name;
-    return out.empty() ? "/" : out;
-}
-
 } // namespace
 
 PathMapper::PathMapper(DriveTable drives, std::string currentDirectory)
@@ -177,6 +167,16 @@ std::string PathMapper::ToWindows(std::string_view linuxPath) const
     bool trailing = !linuxPath.empty() && linuxPath.back() == '/';
     if (trailing && out.back() != '\\') out += '\\';
     return out;
+}
+
+std::string LexicallyAbsolute(std::string_view path, const std::string& cwd)
+{
+    std::vector<Component> parts;
+    if (path.empty() || path[0] != '/') PushLinuxBelow(parts, cwd, "/");
+    for (std::string_view part : Split(path, true)) Push(parts, part, true);
+    std::string out;
+    for (const Component& c : parts) out += "/" + c.name;
+    return out.empty() ? "/" : out;
 }
 
 std::optional<std::string> MapPath(std::string_view windowsPath)

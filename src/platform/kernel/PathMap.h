@@ -40,6 +40,9 @@ private:
 };
 
 std::optional<std::string> MapPath(std::string_view windowsPath);
+// An absolute Linux path with "." and ".." resolved and separators single,
+// relative ones taken against `cwd`; links are not followed.
+std::string LexicallyAbsolute(std::string_view linuxPath, const std::string& cwd = "/");
 std::string ToWindowsPath(std::string_view linuxPath);
 
 // True for the separators of a Windows-style path.

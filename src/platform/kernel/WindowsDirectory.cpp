@@ -41,8 +41,8 @@ std::string ConfigDirectory()
     } else {
         base = HomeDirectory() + "/.config";
     }
-    while (base.size() > 1 && base.back() == '/') base.pop_back();
-    return base + "/zafirel";
+    // Spelled as path mapping spells it, so files there are known to lie in it.
+    return LexicallyAbsolute(base + "/zafirel");
 }
 
 bool PrepareParentDirectory(std::string_view linuxPath)

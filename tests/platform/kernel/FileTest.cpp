@@ -177,11 +177,27 @@ TEST(WindowsDirectory, IsTheConfigurationDirectoryMadeOnFirstWrite)
     EXPECT_FALSE(notes.Create(windir + "\\sub\\x"));
 }
 
-TEST(WindowsDirectory, RelativeConfigHomeIsIgnored)
+TEST(WindowsDirectory, ConfigHomeIsTakenAsTheRulesSay)
 {
-    ScopedEnv config("XDG_CONFIG_HOME", "relative/dir");
     ScopedEnv home("HOME", "/home/reader");
-    EXPECT_EQ(kernel::ConfigDirectory(), "/home/reader/.config/zafirel");
+    const std::pair<const char*, const char*> cases[] = {
+        {"relative/dir", "/home/reader/.config/zafirel"}, // a relative one is ignored
+        {nullptr, "/home/reader/.config/zafirel"},
+        {"/cfg//x/./", "/cfg/x/zafirel"},
+    };
+    for (auto [value, expected] : cases) {
+        ScopedEnv config("XDG_CONFIG_HOME", value);
+        EXPECT_EQ(kernel::ConfigDirectory(), expected) << (value ? value : "-");
+    }
+}
+
+TEST(WindowsDirectory, IsMadeEvenWhenConfigHomeIsSpelledOddly)
+{
+    TempDir dir;
+    std::string odd = dir.Path() + "//config/./";
+    ScopedEnv env("XDG_CONFIG_HOME", odd.c_str());
+    File notes;
+    EXPECT_TRUE(notes.Create(win::GetWindowsDirectory() + "\\Zafi21.ntz"));
 }
 
 } // namespace
