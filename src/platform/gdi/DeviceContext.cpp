@@ -1,0 +1,144 @@
+#include "platform/gdi/DeviceContext.h"
+
+#include "platform/gdi/Colors.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/StockObjects.h"
+#include "platform/gdi/SystemPalette.h"
+
+namespace gdi {
+
+namespace {
+
+DcState DefaultState()
+{
+    DcState s;
+    s.pen = StockPen(win::BLACK_PEN);
+    s.brush = StockBrush(win::WHITE_BRUSH);
+    s.palette = DefaultPalette();
+    s.font = FindObject(win::GetStockFont(win::SYSTEM_FONT));
+    return s;
+}
+
+} // namespace
+
+DeviceContext::DeviceContext(Kind kind, const DeviceCaps& caps) : kind_(kind), caps_(caps), state_(DefaultState())
+{
+    if (kind_ == Kind::Memory)
+        SelectBitmap(DefaultBitmap());
+}
+
+DeviceContext::~DeviceContext()
+{
+    if (state_.bitmap && state_.bitmap->SelectedInto() == this)
+        state_.bitmap->SetSelectedInto(nullptr);
+}
+
+int DeviceContext::BitsPixel() const
+{
+    const Bitmap* target = Target();
+    if (target && target->IsMonochrome())
+        return 1;
+    return caps_.IsDisplay() ? DisplayDepth() : caps_.bitsPixel;
+}
+
+Bitmap* DeviceContext::Target()
+{
+    if (kind_ == Kind::Surface)
+        return surface_ ? &surface_->Pixels() : nullptr;
+    return state_.bitmap ? &state_.bitmap->Pixels() : nullptr;
+}
+
+const Bitmap* DeviceContext::Target() const { return const_cast<DeviceContext*>(this)->Target(); }
+
+void DeviceContext::SetSurface(std::shared_ptr<BitmapObject> surface)
+{
+    surface_ = std::move(surface);
+    InvalidateClip();
+}
+
+void DeviceContext::SetDeviceOrigin(win::POINT origin)
+{
+    deviceOrigin_ = origin;
+    InvalidateClip();
+}
+
+void DeviceContext::SetVisibleRegion(std::optional<Region> visible)
+{
+    visible_ = std::move(visible);
+    InvalidateClip();
+}
+
+void DeviceContext::SelectBitmap(std::shared_ptr<BitmapObject> bitmap)
+{
+    if (state_.bitmap && state_.bitmap->SelectedInto() == this)
+        state_.bitmap->SetSelectedInto(nullptr);
+    state_.bitmap = std::move(bitmap);
+    if (state_.bitmap && !state_.bitmap->IsStock())
+        state_.bitmap->SetSelectedInto(this);
+    InvalidateClip();
+}
+
+const Region& DeviceContext::EffectiveClip() const
+{
+    if (clipValid_)
+        return clip_;
+    const Bitmap* target = Target();
+    clip_ = target ? Region::FromRect({0, 0, target->Width(), target->Height()}) : Region();
+    if (visible_)
+        clip_ = Region::Combine(clip_, *visible_, RegionOp::And);
+    if (state_.clip) {
+        Region appClip = *state_.clip;
+        appClip.Offset(deviceOrigin_.x, deviceOrigin_.y);
+        clip_ = Region::Combine(clip_, appClip, RegionOp::And);
+    }
+    clipValid_ = true;
+    return clip_;
+}
+
+win::POINT DeviceContext::ToDevice(win::POINT p) const
+{
+    return {p.x - state_.windowOrg.x + state_.viewportOrg.x, p.y - state_.windowOrg.y + state_.viewportOrg.y};
+}
+
+win::RECT DeviceContext::ToDevice(const win::RECT& r) const
+{
+    const win::POINT a = ToDevice(win::POINT{r.left, r.top});
+    const win::POINT b = ToDevice(win::POINT{r.right, r.bottom});
+    return {a.x, a.y, b.x, b.y};
+}
+
+win::POINT DeviceContext::ToLogical(win::POINT p) const
+{
+    return {p.x + state_.windowOrg.x - state_.viewportOrg.x, p.y + state_.windowOrg.y - state_.viewportOrg.y};
+}
+
+Pixel DeviceContext::ColorToPixel(win::COLORREF color) const
+{
+    win::COLORREF rgb = color & 0xFFFFFF;
+    if ((color >> 24) == 0x01) {
+        const PaletteObject* palette = state_.palette.get();
+        rgb = palette ? palette->Color(color & 0xFFFF) : 0;
+    }
+    const Bitmap* target = Target();
+    if (target && target->IsMonochrome())
+        return MonochromeFromPixel(PixelFromColorRef(rgb));
+    if (caps_.IsDisplay()) {
+        const int depth = DisplayDepth();
+        if (depth == 8) {
+            rgb = NearestSystemColor(rgb);
+        } else if (depth == 16) {
+            // 5-6-5, widened back to 8 bits a channel.
+            const unsigned r = win::GetRValue(rgb) >> 3, g = win::GetGValue(rgb) >> 2, b = win::GetBValue(rgb) >> 3;
+            rgb = win::RGB(static_cast<win::BYTE>((r << 3) | (r >> 2)), static_cast<win::BYTE>((g << 2) | (g >> 4)),
+                           static_cast<win::BYTE>((b << 3) | (b >> 2)));
+        }
+    }
+    return PixelFromColorRef(rgb);
+}
+
+DeviceContext* FindDC(win::HDC dc)
+{
+    return dynamic_cast<DeviceContext*>(FindObjectRaw(dc));
+}
+
+} // namespace gdi

@@ -1,0 +1,77 @@
+#include "platform/gdi/GdiObject.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace gdi {
+
+namespace {
+
+struct HandleTable {
+    std::mutex mutex;
+    std::unordered_map<uintptr_t, std::shared_ptr<GdiObject>> objects;
+    std::unordered_map<const GdiObject*, uintptr_t> handles;
+    // Handles look like aligned pointers and count up: never reused.
+    uintptr_t next = 0x10000;
+};
+
+HandleTable& Table()
+{
+    static HandleTable* table = new HandleTable; // outlives every static destructor
+    return *table;
+}
+
+} // namespace
+
+win::HGDIOBJ AddObject(std::shared_ptr<GdiObject> object)
+{
+    if (!object)
+        return nullptr;
+    HandleTable& t = Table();
+    std::lock_guard lock(t.mutex);
+    const uintptr_t handle = t.next;
+    t.next += 4;
+    t.handles[object.get()] = handle;
+    t.objects.emplace(handle, std::move(object));
+    return reinterpret_cast<win::HGDIOBJ>(handle);
+}
+
+std::shared_ptr<GdiObject> FindObject(win::HGDIOBJ handle)
+{
+    HandleTable& t = Table();
+    std::lock_guard lock(t.mutex);
+    const auto it = t.objects.find(reinterpret_cast<uintptr_t>(handle));
+    return it == t.objects.end() ? nullptr : it->second;
+}
+
+GdiObject* FindObjectRaw(win::HGDIOBJ handle)
+{
+    HandleTable& t = Table();
+    std::lock_guard lock(t.mutex);
+    const auto it = t.objects.find(reinterpret_cast<uintptr_t>(handle));
+    return it == t.objects.end() ? nullptr : it->second.get();
+}
+
+bool RemoveObject(win::HGDIOBJ handle)
+{
+    std::shared_ptr<GdiObject> doomed; // released outside the lock
+    HandleTable& t = Table();
+    std::lock_guard lock(t.mutex);
+    const auto it = t.objects.find(reinterpret_cast<uintptr_t>(handle));
+    if (it == t.objects.end())
+        return false;
+    doomed = std::move(it->second);
+    t.handles.erase(doomed.get());
+    t.objects.erase(it);
+    return true;
+}
+
+win::HGDIOBJ HandleOf(const GdiObject* object)
+{
+    HandleTable& t = Table();
+    std::lock_guard lock(t.mutex);
+    const auto it = t.handles.find(object);
+    return it == t.handles.end() ? nullptr : reinterpret_cast<win::HGDIOBJ>(it->second);
+}
+
+} // namespace gdi

@@ -1,0 +1,41 @@
+// Filling glyph masks and rectangles for the text calls.
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Painter.h"
+
+namespace gdi {
+
+namespace {
+
+Region ClipTo(const win::RECT& rect, const win::RECT* clipRect)
+{
+    win::RECT r = rect;
+    if (clipRect && !win::IntersectRect(&r, &rect, clipRect))
+        return {};
+    return Region::FromRect(r);
+}
+
+} // namespace
+
+void FillMaskInColor(DeviceContext& dc, int x, int y, const uint8_t* bits, int pitch, int width, int height,
+                     win::COLORREF color, const win::RECT* clipRect)
+{
+    if (!bits || width <= 0 || height <= 0)
+        return;
+    const Pixel pixel = dc.ColorToPixel(color);
+    const win::POINT o = dc.DeviceOrigin();
+    ForEachClippedSpan(dc, ClipTo({x, y, x + width, y + height}, clipRect), [&](Pixel* row, int x1, int x2, int ty) {
+        const uint8_t* maskRow = bits + static_cast<ptrdiff_t>(ty - o.y - y) * pitch;
+        for (int tx = x1; tx < x2; ++tx) {
+            const int mx = tx - o.x - x;
+            if ((maskRow[mx >> 3] >> (7 - (mx & 7))) & 1)
+                row[tx] = pixel;
+        }
+    });
+}
+
+void FillDeviceRect(DeviceContext& dc, const win::RECT& rect, win::COLORREF color, const win::RECT* clipRect)
+{
+    PaintSolid(dc, ClipTo(rect, clipRect), dc.ColorToPixel(color), win::R2_COPYPEN);
+}
+
+} // namespace gdi

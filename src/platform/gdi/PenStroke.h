@@ -1,0 +1,30 @@
+#pragma once
+// The pixels a pen sets along a polyline. One-pixel pens step from point to
+// point and leave out each segment's last point; their dash patterns are
+// 18-6 (dash), 3-3 (dot), 9-6-3-6 (dash-dot) and 9-3-3-3-3-3 (dash-dot-dot)
+// pixels, on first. Wider pens are solid, centred on the line (an even width
+// reaches one pixel further right and down), with round ends and joins.
+
+#include "platform/gdi/PenObject.h"
+#include "platform/gdi/Region.h"
+
+#include <span>
+
+namespace gdi {
+
+struct Stroke {
+    Region on;   // drawn in the pen's colour
+    Region gaps; // the dash pattern's gaps (background colour when OPAQUE)
+};
+
+// Device points; closed adds a segment from the last point back to the first.
+// styleStep is the position in the dash pattern, carried on.
+Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, bool closed, int& styleStep);
+
+// The points a one-pixel line from a to b sets, b left out.
+void LinePixels(win::POINT a, win::POINT b, std::vector<win::POINT>& out);
+
+// A region of single pixels (any order, repeats allowed).
+Region RegionFromPixels(std::vector<win::POINT> pixels);
+
+} // namespace gdi

@@ -1,0 +1,368 @@
+#include "platform/gdi/Shapes.h"
+
+#include "platform/gdi/Colors.h"
+#include "platform/gdi/Objects.h"
+#include "platform/gdi/Painter.h"
+#include "platform/gdi/PenStroke.h"
+#include "platform/gdi/RegionObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace win {
+
+using namespace gdi;
+
+namespace {
+
+FillRule FillRuleOf(const DeviceContext& dc)
+{
+    return dc.State().polyFillMode == WINDING ? FillRule::Winding : FillRule::Alternate;
+}
+
+std::vector<POINT> ToDevice(const DeviceContext& dc, const POINT* points, size_t count)
+{
+    std::vector<POINT> out(count);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = dc.ToDevice(points[i]);
+    return out;
+}
+
+Region StrokeCoverage(const DeviceContext& dc, const Stroke& stroke)
+{
+    if (dc.State().bkMode == OPAQUE && !stroke.gaps.IsEmpty())
+        return Region::Combine(stroke.on, stroke.gaps, RegionOp::Or);
+    return stroke.on;
+}
+
+void PaintStroke(DeviceContext& dc, const Stroke& stroke)
+{
+    const DcState& s = dc.State();
+    PaintSolid(dc, stroke.on, dc.ColorToPixel(s.pen->Logical().lopnColor), s.rop2);
+    if (s.bkMode == OPAQUE)
+        PaintSolid(dc, stroke.gaps, dc.ColorToPixel(s.bkColor), s.rop2);
+}
+
+// Fills the interior (what the outline leaves) with the brush, then draws the outline.
+void FillAndOutline(DeviceContext& dc, const Region& interior, const Stroke& outline)
+{
+    const DcState& s = dc.State();
+    if (s.brush)
+        PaintWithBrush(dc, Region::Combine(interior, StrokeCoverage(dc, outline), RegionOp::Diff), *s.brush, s.rop2);
+    PaintStroke(dc, outline);
+}
+
+Stroke Outline(DeviceContext& dc, const std::vector<POINT>& devicePoints, bool closed)
+{
+    int step = 0;
+    return StrokePolyline(devicePoints, *dc.State().pen, closed, step);
+}
+
+RECT Normalised(int l, int t, int r, int b) { return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)}; }
+
+// The integer points inside the ellipse of centre (cx, cy) and half-axes (ax, ay).
+Region EllipseRegion(double cx, double cy, double ax, double ay)
+{
+    if (ax <= 0 || ay <= 0)
+        return {};
+    const int top = static_cast<int>(std::ceil(cy - ay - 1e-9));
+    const int bottom = static_cast<int>(std::floor(cy + ay + 1e-9));
+    std::vector<std::vector<Region::Span>> rows;
+    for (int y = top; y <= bottom; ++y) {
+        const double v = (y - cy) / ay;
+        const double half = ax * std::sqrt(std::max(0.0, 1.0 - v * v));
+        const int x1 = static_cast<int>(std::ceil(cx - half - 1e-9));
+        const int x2 = static_cast<int>(std::floor(cx + half + 1e-9)) + 1;
+        rows.push_back(x1 < x2 ? std::vector<Region::Span>{{x1, x2}} : std::vector<Region::Span>{});
+    }
+    return Region::FromRows(top, rows);
+}
+
+// The pixels of r whose four neighbours are all in r.
+Region Erode(const Region& r)
+{
+    Region out = r;
+    for (const POINT d : {POINT{1, 0}, POINT{-1, 0}, POINT{0, 1}, POINT{0, -1}}) {
+        Region shifted = r;
+        shifted.Offset(d.x, d.y);
+        out = Region::Combine(out, shifted, RegionOp::And);
+    }
+    return out;
+}
+
+Region RegionInDevice(const DeviceContext& dc, HRGN region)
+{
+    const RegionObject* object = FindAs<RegionObject>(region);
+    if (!object)
+        return {};
+    Region r = object->Shape();
+    const POINT o = dc.ToDevice(POINT{0, 0});
+    r.Offset(o.x, o.y);
+    return r;
+}
+
+const BrushObject* BrushFor(HBRUSH brush)
+{
+    const auto value = reinterpret_cast<uintptr_t>(brush);
+    if (value >= 1 && value <= static_cast<uintptr_t>(kSysColorCount))
+        brush = GetSysColorBrush(static_cast<int>(value - 1));
+    return FindAs<BrushObject>(brush);
+}
+
+void Invert(DeviceContext& dc, const Region& deviceRegion)
+{
+    ForEachClippedSpan(dc, deviceRegion, [](Pixel* row, int x1, int x2, int) {
+        for (int x = x1; x < x2; ++x)
+            row[x] = ~row[x] & kPixelMask;
+    });
+}
+
+} // namespace
+
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    if (previous)
+        *previous = dc->State().currentPosition;
+    dc->State().currentPosition = {x, y};
+    dc->PenStyleStep() = 0;
+    return TRUE;
+}
+
+BOOL LineTo(HDC hdc, int x, int y)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    const std::vector<POINT> points = {dc->ToDevice(dc->State().currentPosition), dc->ToDevice(POINT{x, y})};
+    PaintStroke(*dc, StrokePolyline(points, *dc->State().pen, false, dc->PenStyleStep()));
+    dc->State().currentPosition = {x, y};
+    return TRUE;
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !points || count < 2)
+        return FALSE;
+    PaintStroke(*dc, Outline(*dc, ToDevice(*dc, points, static_cast<size_t>(count)), false));
+    return TRUE;
+}
+
+BOOL Polygon(HDC hdc, const POINT* points, int count)
+{
+    return PolyPolygon(hdc, points, &count, 1);
+}
+
+BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !points || !counts || polygons < 1)
+        return FALSE;
+    size_t total = 0;
+    for (int i = 0; i < polygons; ++i) {
+        if (counts[i] < 2)
+            return FALSE;
+        total += static_cast<size_t>(counts[i]);
+    }
+    const std::vector<POINT> device = ToDevice(*dc, points, total);
+    const Region interior = Region::FromPolyPolygon(device, std::span(counts, static_cast<size_t>(polygons)), FillRuleOf(*dc));
+    Stroke outline;
+    size_t start = 0;
+    for (int i = 0; i < polygons; ++i) {
+        const std::vector<POINT> ring(device.begin() + static_cast<ptrdiff_t>(start),
+                                      device.begin() + static_cast<ptrdiff_t>(start + static_cast<size_t>(counts[i])));
+        const Stroke part = Outline(*dc, ring, true);
+        outline.on = Region::Combine(outline.on, part.on, RegionOp::Or);
+        outline.gaps = Region::Combine(outline.gaps, part.gaps, RegionOp::Or);
+        start += static_cast<size_t>(counts[i]);
+    }
+    FillAndOutline(*dc, interior, outline);
+    return TRUE;
+}
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    const RECT box = dc->ToDevice(Normalised(left, top, right, bottom));
+    if (box.right - box.left < 1 || box.bottom - box.top < 1)
+        return TRUE;
+    if (dc->State().pen->IsNull()) {
+        // Without a pen the filled area is one pixel narrower and shorter.
+        FillAndOutline(*dc, Region::FromRect({box.left, box.top, box.right - 1, box.bottom - 1}), {});
+        return TRUE;
+    }
+    const std::vector<POINT> path = {{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+    Stroke outline = Outline(*dc, path, true);
+    if (outline.on.IsEmpty() && outline.gaps.IsEmpty())
+        outline.on = Region::FromRect(box); // a one-pixel box: its path is a single point
+    FillAndOutline(*dc, Region::FromRect(box), outline);
+    return TRUE;
+}
+
+BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return FALSE;
+    RECT box = dc->ToDevice(Normalised(left, top, right, bottom));
+    const PenObject& pen = *dc->State().pen;
+    if (pen.IsNull())
+        box.right -= 1, box.bottom -= 1;
+    if (box.right - box.left < 1 || box.bottom - box.top < 1)
+        return TRUE;
+    const double cx = (box.left + box.right - 1) / 2.0, cy = (box.top + box.bottom - 1) / 2.0;
+    const double ax = (box.right - box.left) / 2.0, ay = (box.bottom - box.top) / 2.0;
+    const Region whole = EllipseRegion(cx, cy, ax, ay);
+    if (pen.IsNull()) {
+        FillAndOutline(*dc, whole, {});
+        return TRUE;
+    }
+    Stroke outline;
+    Region inside;
+    if (pen.Width() == 1) {
+        inside = Erode(whole);
+        outline.on = Region::Combine(whole, inside, RegionOp::Diff);
+    } else {
+        // Centred on the one-pixel outline, half the width each side.
+        const double half = pen.Width() / 2.0;
+        inside = EllipseRegion(cx, cy, ax - 0.5 - half, ay - 0.5 - half);
+        outline.on = Region::Combine(EllipseRegion(cx, cy, ax - 0.5 + half, ay - 0.5 + half), inside, RegionOp::Diff);
+    }
+    FillAndOutline(*dc, inside, outline);
+    return TRUE;
+}
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush)
+{
+    DeviceContext* dc = FindDC(hdc);
+    const BrushObject* b = BrushFor(brush);
+    if (!dc || !rect || !b)
+        return 0;
+    PaintWithBrush(*dc, Region::FromRect(dc->ToDevice(*rect)), *b, R2_COPYPEN);
+    return 1;
+}
+
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush)
+{
+    DeviceContext* dc = FindDC(hdc);
+    const BrushObject* b = BrushFor(brush);
+    if (!dc || !rect || !b)
+        return 0;
+    const RECT r = dc->ToDevice(*rect);
+    const Region outer = Region::FromRect(r);
+    const Region inner = Region::FromRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
+    PaintWithBrush(*dc, Region::Combine(outer, inner, RegionOp::Diff), *b, R2_COPYPEN);
+    return 1;
+}
+
+BOOL InvertRect(HDC hdc, const RECT* rect)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    Invert(*dc, Region::FromRect(dc->ToDevice(*rect)));
+    return TRUE;
+}
+
+BOOL DrawFocusRect(HDC hdc, const RECT* rect)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !rect)
+        return FALSE;
+    const RECT r = dc->ToDevice(*rect);
+    const Region frame = Region::Combine(Region::FromRect(r), Region::FromRect({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}),
+                                         RegionOp::Diff);
+    const POINT o = dc->DeviceOrigin();
+    ForEachClippedSpan(*dc, frame, [&](Pixel* row, int x1, int x2, int y) {
+        for (int x = x1; x < x2; ++x)
+            if (((x - o.x) + (y - o.y)) % 2 == 0)
+                row[x] = ~row[x] & kPixelMask;
+    });
+    return TRUE;
+}
+
+BOOL FillRgn(HDC hdc, HRGN region, HBRUSH brush)
+{
+    DeviceContext* dc = FindDC(hdc);
+    const BrushObject* b = BrushFor(brush);
+    if (!dc || !b || !FindAs<RegionObject>(region))
+        return FALSE;
+    PaintWithBrush(*dc, RegionInDevice(*dc, region), *b, R2_COPYPEN);
+    return TRUE;
+}
+
+BOOL PaintRgn(HDC hdc, HRGN region)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !FindAs<RegionObject>(region))
+        return FALSE;
+    if (dc->State().brush)
+        PaintWithBrush(*dc, RegionInDevice(*dc, region), *dc->State().brush, dc->State().rop2);
+    return TRUE;
+}
+
+BOOL InvertRgn(HDC hdc, HRGN region)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !FindAs<RegionObject>(region))
+        return FALSE;
+    Invert(*dc, RegionInDevice(*dc, region));
+    return TRUE;
+}
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !dc->Target())
+        return CLR_INVALID;
+    const POINT d = dc->ToDevice(POINT{x, y});
+    const int tx = d.x + dc->DeviceOrigin().x, ty = d.y + dc->DeviceOrigin().y;
+    if (!dc->EffectiveClip().Contains(tx, ty))
+        return CLR_INVALID;
+    const Pixel p = dc->ColorToPixel(color);
+    dc->Target()->Set(tx, ty, p);
+    return ColorRefFromPixel(p);
+}
+
+COLORREF GetPixel(HDC hdc, int x, int y)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc || !dc->Target())
+        return CLR_INVALID;
+    const POINT d = dc->ToDevice(POINT{x, y});
+    const int tx = d.x + dc->DeviceOrigin().x, ty = d.y + dc->DeviceOrigin().y;
+    if (!dc->EffectiveClip().Contains(tx, ty))
+        return CLR_INVALID;
+    return ColorRefFromPixel(dc->Target()->At(tx, ty));
+}
+
+} // namespace win
+
+namespace gdi {
+
+void Frame3D(win::HDC hdc, win::RECT& rect, win::COLORREF topLeft, win::COLORREF bottomRight, int width)
+{
+    DeviceContext* dc = FindDC(hdc);
+    if (!dc)
+        return;
+    for (int i = 0; i < width; ++i) {
+        const win::RECT r = dc->ToDevice(rect);
+        if (r.right - r.left < 1 || r.bottom - r.top < 1)
+            break;
+        const Region top = Region::FromRect({r.left, r.top, r.right - 1, r.top + 1});
+        const Region left = Region::FromRect({r.left, r.top, r.left + 1, r.bottom - 1});
+        const Region bottom = Region::FromRect({r.left, r.bottom - 1, r.right, r.bottom});
+        const Region right = Region::FromRect({r.right - 1, r.top, r.right, r.bottom - 1});
+        PaintSolid(*dc, Region::Combine(top, left, RegionOp::Or), dc->ColorToPixel(topLeft), win::R2_COPYPEN);
+        PaintSolid(*dc, Region::Combine(bottom, right, RegionOp::Or), dc->ColorToPixel(bottomRight), win::R2_COPYPEN);
+        win::InflateRect(&rect, -1, -1);
+    }
+}
+
+} // namespace gdi
