@@ -21,13 +21,14 @@ constexpr FaceChoice kDefault = {"Liberation Sans", TextEncoding::Ansi, win::VAR
 // hinting that stays legible at 5 to 9 pixels without anti-aliasing, and its
 // narrow advances are close to the original's. DejaVu Sans carries every
 // character the Symbol encoding names, in regular, bold and oblique.
-constexpr std::array<FaceRule, 6> kRules = {{
+constexpr std::array<FaceRule, 7> kRules = {{
     {"Arial", kDefault},
     {"MS Sans Serif", kDefault},
     {"Times New Roman", {"Liberation Serif", TextEncoding::Ansi, win::VARIABLE_PITCH | win::FF_ROMAN}},
     {"Courier New", {"Liberation Mono", TextEncoding::Ansi, win::FIXED_PITCH | win::FF_MODERN}},
     {"Small Fonts", {"DejaVu Sans Condensed", TextEncoding::Ansi, win::VARIABLE_PITCH | win::FF_SWISS}},
     {"Symbol", {"DejaVu Sans", TextEncoding::Symbol, win::VARIABLE_PITCH | win::FF_DECORATIVE}},
+    {"System", kDefault},
 }};
 
 bool EqualNoCase(std::string_view a, std::string_view b)
@@ -42,15 +43,27 @@ bool EqualNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
+const FaceRule* FindRule(std::string_view faceName)
+{
+    for (const FaceRule& rule : kRules) {
+        if (EqualNoCase(rule.name, faceName))
+            return &rule;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 FaceChoice MapFaceName(std::string_view faceName)
 {
-    for (const FaceRule& rule : kRules) {
-        if (EqualNoCase(rule.name, faceName))
-            return rule.choice;
-    }
-    return kDefault;
+    const FaceRule* rule = FindRule(faceName);
+    return rule ? rule->choice : kDefault;
+}
+
+std::string_view ReportedFaceName(std::string_view faceName)
+{
+    const FaceRule* rule = FindRule(faceName);
+    return rule ? rule->name : kRules[0].name;
 }
 
 const char* FallbackFamily()

@@ -17,6 +17,10 @@ struct FaceChoice {
 // name gets the default face.
 FaceChoice MapFaceName(std::string_view faceName);
 
+// The face name GetTextFace reports: a known name as the program spells
+// it, else the name of the default face.
+std::string_view ReportedFaceName(std::string_view faceName);
+
 // The family used when the one chosen is not installed.
 const char* FallbackFamily();
 

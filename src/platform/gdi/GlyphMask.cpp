@@ -24,6 +24,34 @@ int GlyphMask::CountSet() const
     return n;
 }
 
+void Overlay(GlyphMask& dst, const GlyphMask& src, int x, int y)
+{
+    if (x < 0 || y < 0 || x + src.width > dst.width || y + src.height > dst.height) {
+        // The rare case a glyph overhangs: bit by bit, clipped.
+        for (int sy = 0; sy < src.height; ++sy)
+            for (int sx = 0; sx < src.width; ++sx)
+                if (src.Test(sx, sy) && x + sx >= 0 && x + sx < dst.width && y + sy >= 0 && y + sy < dst.height)
+                    dst.Set(x + sx, y + sy);
+        return;
+    }
+    const int shift = x & 7;
+    // Bits past the width in a row's last byte are not the glyph's.
+    const auto lastByte = static_cast<uint8_t>(0xFFu << (src.pitch * 8 - src.width));
+    for (int sy = 0; sy < src.height; ++sy) {
+        const uint8_t* from = &src.bits[static_cast<size_t>(sy) * src.pitch];
+        uint8_t* to = &dst.bits[static_cast<size_t>(y + sy) * dst.pitch + (x >> 3)];
+        for (int i = 0; i < src.pitch; ++i) {
+            const uint8_t b = i + 1 == src.pitch ? from[i] & lastByte : from[i];
+            if (b == 0)
+                continue;
+            to[i] |= static_cast<uint8_t>(b >> shift);
+            const auto spill = static_cast<uint8_t>(b << (8 - shift));
+            if (shift != 0 && spill != 0)
+                to[i + 1] |= spill; // within the row: the bit lies left of x + src.width
+        }
+    }
+}
+
 GlyphMask RotateQuarterTurns(const GlyphMask& mask, int quarters)
 {
     quarters &= 3;

@@ -28,6 +28,10 @@ struct GlyphMask {
     int CountSet() const;
 };
 
+// Sets in dst every pixel set in src, src's top-left at (x, y) of dst;
+// pixels falling outside dst are left out.
+void Overlay(GlyphMask& dst, const GlyphMask& src, int x, int y);
+
 // The mask turned counter-clockwise by quarter turns (0..3), as text with
 // an escapement of quarters × 90° is.
 GlyphMask RotateQuarterTurns(const GlyphMask& mask, int quarters);

@@ -49,5 +49,32 @@ TEST(GlyphMask, OverstrikeWidensByOnePixel)
     EXPECT_EQ(Picture(struck), ".......##/");
 }
 
+TEST(GlyphMask, OverlayAtAnyOffset)
+{
+    struct Case {
+        int x, y;
+        const char* picture;
+    };
+    // A 10x2 destination; the L lands across a byte edge, or hangs over.
+    const Case cases[] = {
+        {0, 0, "#........./###......./"},
+        {6, 0, "......#.../......###./"},
+        {7, 0, ".......#../.......###/"},
+        {8, 0, "........#./........##/"}, // the overhang is cut
+        {-1, 0, "........../##......../"},
+    };
+    for (const Case& c : cases) {
+        GlyphMask dst = GlyphMask::Blank(10, 2);
+        Overlay(dst, Ell(), c.x, c.y);
+        EXPECT_EQ(Picture(dst), c.picture) << c.x << "," << c.y;
+    }
+    // Stray bits past a source row's width are not copied.
+    GlyphMask dirty = Ell();
+    dirty.bits[0] |= 0x1F;
+    GlyphMask dst = GlyphMask::Blank(10, 2);
+    Overlay(dst, dirty, 7, 0);
+    EXPECT_EQ(Picture(dst), ".......#../.......###/");
+}
+
 } // namespace
 } // namespace gdi
