@@ -2,16 +2,11 @@
 
 #include <array>
 
+#include "platform/kernel/Cp1252.h"
+
 namespace gdi {
 
 namespace {
-
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98
-};
 
 // Bytes 0x20..0x7E: Greek letters on the Latin letters, some ASCII signs
 // replaced by logic signs.
@@ -49,13 +44,6 @@ constexpr std::array<char16_t, 96> kSymbolHigh = {
 
 } // namespace
 
-char32_t Cp1252ToUnicode(uint8_t byte)
-{
-    if (byte >= 0x80 && byte < 0xA0)
-        return kCp1252High[byte - 0x80];
-    return byte;
-}
-
 char32_t SymbolToUnicode(uint8_t byte)
 {
     if (byte >= 0x20 && byte < 0x7F)
@@ -67,7 +55,7 @@ char32_t SymbolToUnicode(uint8_t byte)
 
 char32_t ToUnicode(TextEncoding encoding, uint8_t byte)
 {
-    return encoding == TextEncoding::Symbol ? SymbolToUnicode(byte) : Cp1252ToUnicode(byte);
+    return encoding == TextEncoding::Symbol ? SymbolToUnicode(byte) : kernel::Cp1252ToUnicode(byte);
 }
 
 } // namespace gdi

@@ -11,15 +11,11 @@ enum class TextEncoding : uint8_t {
     Symbol, // Greek letters and mathematical signs on the Latin bytes
 };
 
-// The Unicode character of a Windows-1252 byte. The five bytes the code page
-// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of
-// the same value.
-char32_t Cp1252ToUnicode(uint8_t byte);
-
 // The Unicode character of a Symbol-encoded byte; U+0000 for a byte the
 // encoding leaves undefined.
 char32_t SymbolToUnicode(uint8_t byte);
 
+// The character a byte stands for: Windows-1252 through the kernel's table.
 char32_t ToUnicode(TextEncoding encoding, uint8_t byte);
 
 } // namespace gdi
