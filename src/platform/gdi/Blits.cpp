@@ -15,12 +15,11 @@ namespace {
 
 // Source pixels lined up with the destination: target pixel (x, y) of the
 // destination reads pixels->At(x + dx, y + dy), converted to the
-// destination's format; valid, when given, marks the pixels that exist.
+// destination's format.
 struct BlitSource {
     const Bitmap* pixels = nullptr;
     int dx = 0;
     int dy = 0;
-    const std::vector<uint8_t>* valid = nullptr;
     Pixel srcBackground = 0; // colour -> monochrome: this becomes white
 };
 
@@ -75,7 +74,7 @@ void Blit(DeviceContext& dst, const RECT& deviceRect, const BlitSource* source, 
         convert.background = dst.ColorToPixel(dst.State().bkColor);
         convert.srcBackground = source->srcBackground;
     }
-    const bool simple = usesSource && !usesPattern && !source->valid && !convert.monoToColour && !convert.colourToMono;
+    const bool simple = usesSource && !usesPattern && !convert.monoToColour && !convert.colourToMono;
     std::vector<Pixel> srcRow, patRow;
     std::vector<uint8_t> keep;
     ForEachClippedSpan(dst, area, [&](Pixel* row, int x1, int x2, int y) {
@@ -90,13 +89,8 @@ void Blit(DeviceContext& dst, const RECT& deviceRect, const BlitSource* source, 
         if (usesSource) {
             srcRow.resize(static_cast<size_t>(n));
             const Pixel* in = source->pixels->Row(y + source->dy) + x1 + source->dx;
-            const size_t validAt = static_cast<size_t>(y + source->dy) * static_cast<size_t>(source->pixels->Width()) +
-                                   static_cast<size_t>(x1 + source->dx);
-            for (int i = 0; i < n; ++i) {
+            for (int i = 0; i < n; ++i)
                 srcRow[static_cast<size_t>(i)] = convert(in[i]);
-                if (source->valid && !(*source->valid)[validAt + static_cast<size_t>(i)])
-                    keep[static_cast<size_t>(i)] = 0;
-            }
             src = srcRow.data();
         }
         if (usesPattern) {
@@ -155,57 +149,82 @@ std::pair<int, int> Covered(const Axis& a, int i)
     return {a.srcStart + first, a.srcStart + last};
 }
 
-Pixel Combine(int mode, const Pixel* pixels, size_t n, bool mono)
+// For each output pixel along an axis, the source pixels it covers that
+// lie inside [0, limit); the outputs with any form one run [validFirst, validLast).
+struct AxisMap {
+    std::vector<int> first, last;
+    int validFirst = 0, validLast = 0;
+};
+
+AxisMap MapAxis(const Axis& a, int limit, bool single)
 {
-    if (mode == COLORONCOLOR || n == 1)
-        return pixels[0];
-    if (mode == BLACKONWHITE) {
-        Pixel v = kPixelMask;
-        for (size_t i = 0; i < n; ++i)
-            v &= pixels[i];
-        return v;
+    AxisMap m;
+    m.first.resize(static_cast<size_t>(a.length));
+    m.last.resize(static_cast<size_t>(a.length));
+    m.validFirst = a.length;
+    for (int i = 0; i < a.length; ++i) {
+        auto [f, l] = Covered(a, i);
+        if (single)
+            l = f + 1;
+        f = std::max(f, 0);
+        l = std::min(l, limit);
+        m.first[static_cast<size_t>(i)] = f;
+        m.last[static_cast<size_t>(i)] = l;
+        if (f < l) {
+            m.validFirst = std::min(m.validFirst, i);
+            m.validLast = i + 1;
+        }
     }
-    if (mode == WHITEONBLACK) {
-        Pixel v = 0;
-        for (size_t i = 0; i < n; ++i)
-            v |= pixels[i];
-        return v;
-    }
-    uint64_t r = 0, g = 0, b = 0;
-    for (size_t i = 0; i < n; ++i)
-        r += PixelRed(pixels[i]), g += PixelGreen(pixels[i]), b += PixelBlue(pixels[i]);
-    const Pixel average = MakePixel(static_cast<uint8_t>((r + n / 2) / n), static_cast<uint8_t>((g + n / 2) / n),
-                                    static_cast<uint8_t>((b + n / 2) / n));
-    return mono ? MonochromeFromPixel(average) : average;
+    if (m.validFirst >= m.validLast)
+        m.validFirst = m.validLast = 0;
+    return m;
 }
 
-// The source scaled to the destination size (in the source's format), with
-// the pixels that had no source pixel marked invalid.
-void Stretch(const Bitmap& src, const Axis& ax, const Axis& ay, int mode, Bitmap& out, std::vector<uint8_t>& valid)
+// The source scaled to the destination size (in the source's format), over
+// the output pixels that have source pixels: valid (in output coordinates).
+void Stretch(const Bitmap& src, const Axis& ax, const Axis& ay, int mode, Bitmap& out, RECT& valid)
 {
-    out = Bitmap(ax.length, ay.length, src.Format());
-    valid.assign(static_cast<size_t>(ax.length) * static_cast<size_t>(ay.length), 0);
-    std::vector<Pixel> gathered;
-    for (int j = 0; j < ay.length; ++j) {
-        const auto [y0, y1] = Covered(ay, j);
-        for (int i = 0; i < ax.length; ++i) {
-            const auto [x0, x1] = Covered(ax, i);
-            gathered.clear();
-            const int firstY = mode == COLORONCOLOR ? y0 : std::max(y0, 0);
-            const int lastY = mode == COLORONCOLOR ? y0 + 1 : std::min(y1, src.Height());
-            for (int y = firstY; y < lastY; ++y) {
-                if (y < 0 || y >= src.Height())
-                    continue;
-                const int firstX = mode == COLORONCOLOR ? x0 : std::max(x0, 0);
-                const int lastX = mode == COLORONCOLOR ? x0 + 1 : std::min(x1, src.Width());
-                for (int x = firstX; x < lastX; ++x)
-                    if (x >= 0 && x < src.Width())
-                        gathered.push_back(src.At(x, y));
-            }
-            if (gathered.empty())
+    const bool single = mode == COLORONCOLOR;
+    const AxisMap mx = MapAxis(ax, src.Width(), single), my = MapAxis(ay, src.Height(), single);
+    valid = {mx.validFirst, my.validFirst, mx.validLast, my.validLast};
+    out = Bitmap(valid.right - valid.left, valid.bottom - valid.top, src.Format());
+    const bool nearest = single || (ax.srcLength <= ax.length && ay.srcLength <= ay.length);
+    for (int j = valid.top; j < valid.bottom; ++j) {
+        const int y0 = my.first[static_cast<size_t>(j)], y1 = my.last[static_cast<size_t>(j)];
+        Pixel* row = out.Row(j - valid.top);
+        if (nearest) {
+            if (j > valid.top && my.first[static_cast<size_t>(j - 1)] == y0) {
+                std::memcpy(row, out.Row(j - 1 - valid.top), static_cast<size_t>(out.Width()) * sizeof(Pixel));
                 continue;
-            out.Set(i, j, Combine(mode, gathered.data(), gathered.size(), src.IsMonochrome()));
-            valid[static_cast<size_t>(j) * static_cast<size_t>(ax.length) + static_cast<size_t>(i)] = 1;
+            }
+            const Pixel* in = src.Row(y0);
+            for (int i = valid.left; i < valid.right; ++i)
+                row[i - valid.left] = in[mx.first[static_cast<size_t>(i)]];
+            continue;
+        }
+        for (int i = valid.left; i < valid.right; ++i) {
+            const int x0 = mx.first[static_cast<size_t>(i)], x1 = mx.last[static_cast<size_t>(i)];
+            if (x1 - x0 == 1 && y1 - y0 == 1) {
+                row[i - valid.left] = src.At(x0, y0);
+                continue;
+            }
+            Pixel all = kPixelMask, any = 0;
+            uint64_t r = 0, g = 0, b = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const Pixel p = src.At(x, y);
+                    all &= p, any |= p;
+                    r += PixelRed(p), g += PixelGreen(p), b += PixelBlue(p);
+                }
+            const uint64_t n = static_cast<uint64_t>(x1 - x0) * static_cast<uint64_t>(y1 - y0);
+            Pixel v = mode == BLACKONWHITE ? all : any;
+            if (mode == HALFTONE) {
+                v = MakePixel(static_cast<uint8_t>((r + n / 2) / n), static_cast<uint8_t>((g + n / 2) / n),
+                              static_cast<uint8_t>((b + n / 2) / n));
+                if (src.IsMonochrome())
+                    v = MonochromeFromPixel(v);
+            }
+            row[i - valid.left] = v;
         }
     }
 }
@@ -218,11 +237,12 @@ BOOL StretchFromBitmap(DeviceContext& dst, int x, int y, int w, int h, const Bit
     const POINT d = dst.ToDevice(POINT{x, y});
     const Axis ax = MakeAxis(d.x, w, sx, sw), ay = MakeAxis(d.y, h, sy, sh);
     Bitmap scaled;
-    std::vector<uint8_t> valid;
+    RECT valid;
     Stretch(src, ax, ay, dst.State().stretchMode, scaled, valid);
     const POINT o = dst.DeviceOrigin();
-    BlitSource source{&scaled, -(ax.destStart + o.x), -(ay.destStart + o.y), &valid, srcBackground};
-    Blit(dst, {ax.destStart, ay.destStart, ax.destStart + ax.length, ay.destStart + ay.length}, &source, rop);
+    const int left = ax.destStart + valid.left, top = ay.destStart + valid.top;
+    BlitSource source{&scaled, -(left + o.x), -(top + o.y), srcBackground};
+    Blit(dst, {left, top, left + scaled.Width(), top + scaled.Height()}, &source, rop);
     return TRUE;
 }
 
@@ -288,7 +308,7 @@ BOOL BitBlt(HDC hdst, int x, int y, int width, int height, HDC hsrc, int srcX, i
         return FALSE;
     const POINT s = SourceTargetPoint(*src, srcX, srcY);
     const POINT o = dst->DeviceOrigin();
-    BlitSource source{src->Target(), s.x - (rect.left + o.x), s.y - (rect.top + o.y), nullptr,
+    BlitSource source{src->Target(), s.x - (rect.left + o.x), s.y - (rect.top + o.y),
                       src->ColorToPixel(src->State().bkColor)};
     Bitmap copy;
     if (src->Target() == dst->Target()) {
@@ -380,22 +400,19 @@ bool BrushCopy(win::HDC hdst, const win::RECT& dest, win::HDC hsrc, const win::R
     const win::POINT sd = src->ToDevice(win::POINT{source.left, source.top});
     const Axis ax = MakeAxis(0, w, sd.x + src->DeviceOrigin().x, sw), ay = MakeAxis(0, h, sd.y + src->DeviceOrigin().y, sh);
     Bitmap scaled;
-    std::vector<uint8_t> valid;
+    win::RECT valid;
     Stretch(*src->Target(), ax, ay, win::COLORONCOLOR, scaled, valid);
     const Pixel key = src->ColorToPixel(transparent);
     std::optional<BrushSampler> sampler;
     if (dst->State().brush)
         sampler.emplace(*dst, *dst->State().brush);
-    const win::RECT d = dst->ToDevice(dest);
+    win::RECT d = dst->ToDevice(dest);
+    win::OffsetRect(&valid, d.left, d.top);
     const win::POINT o = dst->DeviceOrigin();
-    ForEachClippedSpan(*dst, Region::FromRect(d), [&](Pixel* row, int x1, int x2, int y) {
-        const int j = y - o.y - d.top;
+    ForEachClippedSpan(*dst, Region::FromRect(valid), [&](Pixel* row, int x1, int x2, int y) {
+        const Pixel* in = scaled.Row(y - o.y - valid.top);
         for (int x = x1; x < x2; ++x) {
-            const int i = x - o.x - d.left;
-            const size_t at = static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i);
-            if (!valid[at])
-                continue;
-            const Pixel p = scaled.At(i, j);
+            const Pixel p = in[x - o.x - valid.left];
             Pixel out = p;
             if (p == key && !(sampler && sampler->At(x - o.x, y - o.y, out)))
                 continue;
