@@ -1,0 +1,456 @@
+#include "platform/user/Painting.h"
+
+#include "platform/gdi/BitmapObject.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/user/Backend.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Messaging.h"
+#include "platform/user/WindowStyles.h"
+#include "platform/user/internal/Internal.h"
+#include "platform/user/internal/Presentation.h"
+
+#include <algorithm>
+
+namespace zf::user::detail {
+
+using namespace win;
+
+namespace {
+
+// Offsets of a window inside its top-level window's back buffer.
+POINT OffsetInTop(const WindowRecord& w)
+{
+    HWND top = TopLevelOf(w.handle);
+    const WindowRecord* t = Find(top);
+    POINT o = WindowOrigin(w);
+    if (t) {
+        POINT to = WindowOrigin(*t);
+        o.x -= to.x;
+        o.y -= to.y;
+    }
+    return o;
+}
+
+RECT WindowInTop(const WindowRecord& w)
+{
+    POINT o = OffsetInTop(w);
+    return {o.x, o.y, o.x + w.rect.Width(), o.y + w.rect.Height()};
+}
+
+RECT ClientInTop(const WindowRecord& w)
+{
+    POINT o = OffsetInTop(w);
+    return {o.x + w.client.left, o.y + w.client.top, o.x + w.client.right, o.y + w.client.bottom};
+}
+
+void Subtract(gdi::Region& r, const RECT& rect)
+{
+    r = gdi::Region::Combine(r, gdi::Region::FromRect(rect), gdi::RegionOp::Diff);
+}
+
+void Intersect(gdi::Region& r, const RECT& rect)
+{
+    r = gdi::Region::Combine(r, gdi::Region::FromRect(rect), gdi::RegionOp::And);
+}
+
+// What of a window shows in its back buffer: its area, inside every
+// ancestor's client area, less the siblings in front of it (at each level)
+// and its own visible children.
+gdi::Region VisibleRegion(const WindowRecord& w, bool wholeWindow)
+{
+    gdi::Region r = gdi::Region::FromRect(wholeWindow ? WindowInTop(w) : ClientInTop(w));
+    const WindowRecord* node = &w;
+    while (node->parent) {
+        if (!(node->style & WS_VISIBLE))
+            return {};
+        const WindowRecord* parent = Find(node->parent);
+        if (!parent)
+            return {};
+        Intersect(r, ClientInTop(*parent));
+        for (HWND sibling : parent->children) {
+            if (sibling == node->handle)
+                break;
+            const WindowRecord* s = Find(sibling);
+            if (s && (s->style & WS_VISIBLE))
+                Subtract(r, WindowInTop(*s));
+        }
+        node = parent;
+    }
+    for (HWND child : w.children) {
+        const WindowRecord* c = Find(child);
+        if (c && (c->style & WS_VISIBLE))
+            Subtract(r, WindowInTop(*c));
+    }
+    return r;
+}
+
+struct IssuedDC {
+    HWND hwnd;
+    HWND top;
+    RECT bounds; // back-buffer coordinates
+};
+
+std::map<HDC, IssuedDC>& Issued()
+{
+    static std::map<HDC, IssuedDC> issued;
+    return issued;
+}
+
+HDC MakeWindowDC(HWND hwnd, bool wholeWindow, const RECT* clientClip)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w)
+        return nullptr;
+    HWND top = TopLevelOf(hwnd);
+    WindowRecord* t = Find(top);
+    if (!t)
+        return nullptr;
+    if (!t->surface)
+        ResizeSurface(*t);
+    gdi::Region visible = VisibleRegion(*w, wholeWindow);
+    if (clientClip) {
+        RECT c = *clientClip;
+        RECT inTop = ClientInTop(*w);
+        OffsetRect(&c, inTop.left, inTop.top);
+        Intersect(visible, c);
+    }
+    RECT area = wholeWindow ? WindowInTop(*w) : ClientInTop(*w);
+    HDC dc = gdi::CreateSurfaceDC(t->surface, {area.left, area.top}, visible);
+    if (dc)
+        Issued()[dc] = {hwnd, top, visible.Bounds()};
+    return dc;
+}
+
+bool HasWork(const WindowRecord& w)
+{
+    return !IsRectEmpty(&w.update) || w.framePending;
+}
+
+HWND FindInTree(HWND hwnd)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE))
+        return nullptr;
+    if (HasWork(*w))
+        return hwnd;
+    for (HWND c : w->children) {
+        if (HWND found = FindInTree(c))
+            return found;
+    }
+    return nullptr;
+}
+
+void InvalidateClient(WindowRecord& w, RECT r, bool erase)
+{
+    RECT client{0, 0, w.client.Width(), w.client.Height()};
+    if (!IntersectRect(&r, &r, &client))
+        return;
+    UnionRect(&w.update, &w.update, &r);
+    if (erase)
+        w.erasePending = true;
+}
+
+} // namespace
+
+void ResizeSurface(WindowRecord& w)
+{
+    int cx = std::max(1, static_cast<int>(w.rect.Width()));
+    int cy = std::max(1, static_cast<int>(w.rect.Height()));
+    gdi::Bitmap* old = w.surface ? gdi::BitmapPixels(w.surface) : nullptr;
+    if (old && old->Width() == cx && old->Height() == cy)
+        return;
+    HBITMAP fresh = CreateBitmap(cx, cy, 1, 32, nullptr);
+    gdi::Bitmap* pixels = gdi::BitmapPixels(fresh);
+    if (!pixels)
+        return;
+    pixels->Fill(gdi::PixelFromColorRef(GetSysColor(COLOR_BTNFACE)));
+    if (old) {
+        int rows = std::min(cy, old->Height());
+        int cols = std::min(cx, old->Width());
+        for (int y = 0; y < rows; ++y)
+            std::copy_n(old->Row(y), cols, pixels->Row(y));
+    }
+    if (w.surface)
+        DeleteObject(w.surface);
+    w.surface = fresh;
+}
+
+void ReleaseSurface(WindowRecord& w)
+{
+    if (w.surface) {
+        DeleteObject(w.surface);
+        w.surface = nullptr;
+    }
+}
+
+HBITMAP DesktopSurface()
+{
+    State& s = S();
+    SIZE screen = ScreenSize();
+    gdi::Bitmap* pixels = s.desktopSurface ? gdi::BitmapPixels(s.desktopSurface) : nullptr;
+    if (!pixels || pixels->Width() != screen.cx || pixels->Height() != screen.cy) {
+        if (s.desktopSurface)
+            DeleteObject(s.desktopSurface);
+        s.desktopSurface = CreateBitmap(std::max(1, static_cast<int>(screen.cx)), std::max(1, static_cast<int>(screen.cy)), 1, 32, nullptr);
+        if (gdi::Bitmap* p = gdi::BitmapPixels(s.desktopSurface))
+            p->Fill(gdi::PixelFromColorRef(GetSysColor(COLOR_BACKGROUND)));
+    }
+    return s.desktopSurface;
+}
+
+void InvalidateArea(HWND hwnd, const RECT& windowRect, bool erase)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w)
+        return;
+    RECT whole{0, 0, w->rect.Width(), w->rect.Height()};
+    RECT r;
+    if (!IntersectRect(&r, &windowRect, &whole))
+        return;
+    RECT inClient = r;
+    OffsetRect(&inClient, -w->client.left, -w->client.top);
+    InvalidateClient(*w, inClient, erase);
+    // Any part outside the client area is frame.
+    RECT clientInWindow = w->client;
+    RECT covered;
+    if (!IntersectRect(&covered, &r, &clientInWindow) || !EqualRect(&covered, &r))
+        w->framePending = true;
+    std::vector<HWND> children = w->children;
+    for (HWND c : children) {
+        WindowRecord* cw = Find(c);
+        if (!cw)
+            continue;
+        RECT inChild = r;
+        OffsetRect(&inChild, -(w->client.left + cw->rect.left), -(w->client.top + cw->rect.top));
+        InvalidateArea(c, inChild, erase);
+    }
+}
+
+void InvalidateWholeWindow(HWND hwnd)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w)
+        return;
+    w->framePending = true;
+    InvalidateArea(hwnd, {0, 0, w->rect.Width(), w->rect.Height()}, true);
+}
+
+void PaintFrameNow(HWND hwnd)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w || !w->framePending || !IsShowing(*w))
+        return;
+    w->framePending = false;
+    SendMessage(hwnd, WM_NCPAINT, 1, 0);
+}
+
+bool HasPendingPaint()
+{
+    return FindWindowToPaint(nullptr) != nullptr;
+}
+
+HWND FindWindowToPaint(HWND filter)
+{
+    if (filter)
+        return FindInTree(filter);
+    for (HWND top : S().topLevels) {
+        if (HWND found = FindInTree(top))
+            return found;
+    }
+    return nullptr;
+}
+
+LRESULT EraseWithClassBrush(HWND hwnd, HDC dc)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w || !dc || !w->cls->background)
+        return 0;
+    HBRUSH brush = w->cls->background;
+    uintptr_t value = reinterpret_cast<uintptr_t>(brush);
+    if (value > 0 && value <= static_cast<uintptr_t>(kSysColorCount))
+        brush = GetSysColorBrush(static_cast<int>(value - 1));
+    RECT client{0, 0, w->client.Width(), w->client.Height()};
+    FillRect(dc, &client, brush);
+    return 1;
+}
+
+void UpdateTree(HWND hwnd)
+{
+    for (int guard = 0; guard < 8; ++guard) {
+        HWND next = FindInTree(hwnd);
+        if (!next)
+            return;
+        UpdateWindow(next);
+        WindowRecord* w = Find(next);
+        if (w && HasWork(*w)) {
+            // A procedure that does not validate is painted by default.
+            DefWindowProc(next, WM_PAINT, 0, 0);
+        }
+    }
+}
+
+} // namespace zf::user::detail
+
+namespace win {
+
+using namespace zf::user::detail;
+
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase)
+{
+    if (!hwnd) {
+        for (HWND top : S().topLevels)
+            InvalidateWholeWindow(top);
+        return TRUE;
+    }
+    WindowRecord* w = Find(hwnd);
+    if (!w)
+        return FALSE;
+    RECT r = rect ? *rect : RECT{0, 0, w->client.Width(), w->client.Height()};
+    InvalidateClient(*w, r, erase != FALSE);
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, const RECT* rect)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w)
+        return FALSE;
+    RECT covered;
+    if (!rect || (IntersectRect(&covered, rect, &w->update) && EqualRect(&covered, &w->update)) || IsRectEmpty(&w->update)) {
+        w->update = {};
+        w->erasePending = false;
+    }
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w)
+        return FALSE;
+    if (rect)
+        *rect = w->update;
+    bool any = !IsRectEmpty(&w->update);
+    if (any && erase && w->erasePending) {
+        w->erasePending = false;
+        if (HDC dc = GetDC(hwnd)) {
+            SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+            ReleaseDC(hwnd, dc);
+        }
+    }
+    return any ? TRUE : FALSE;
+}
+
+BOOL UpdateWindow(HWND hwnd)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w)
+        return FALSE;
+    if (IsShowing(*w) && (!IsRectEmpty(&w->update) || w->framePending))
+        SendMessage(hwnd, WM_PAINT, 0, 0);
+    return TRUE;
+}
+
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w)
+        return FALSE;
+    if (flags & RDW_INVALIDATE) {
+        RECT r = rect ? *rect : RECT{0, 0, w->client.Width(), w->client.Height()};
+        RECT inWindow = r;
+        OffsetRect(&inWindow, w->client.left, w->client.top);
+        if (flags & RDW_ALLCHILDREN)
+            InvalidateArea(hwnd, inWindow, (flags & RDW_ERASE) != 0);
+        else
+            InvalidateClient(*w, r, (flags & RDW_ERASE) != 0);
+        if (flags & RDW_FRAME)
+            w->framePending = true;
+    }
+    if (flags & RDW_VALIDATE) {
+        ValidateRect(hwnd, rect);
+        if (flags & RDW_NOFRAME)
+            w->framePending = false;
+    }
+    if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) {
+        if (flags & RDW_ALLCHILDREN)
+            UpdateTree(hwnd);
+        else
+            UpdateWindow(hwnd);
+    }
+    return TRUE;
+}
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
+{
+    WindowRecord* w = Find(hwnd);
+    if (!w || !ps)
+        return nullptr;
+    PaintFrameNow(hwnd);
+    w = Find(hwnd);
+    if (!w)
+        return nullptr;
+    w->framePending = false;
+    RECT update = w->update;
+    bool erase = w->erasePending;
+    w->update = {};
+    w->erasePending = false;
+    *ps = PAINTSTRUCT{};
+    ps->rcPaint = update;
+    ps->hdc = MakeWindowDC(hwnd, false, &update);
+    if (erase && ps->hdc && !SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(ps->hdc), 0))
+        ps->fErase = TRUE;
+    return ps->hdc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
+{
+    if (!ps || !ps->hdc)
+        return FALSE;
+    ReleaseDC(hwnd, ps->hdc);
+    return TRUE;
+}
+
+HDC GetDC(HWND hwnd)
+{
+    if (!hwnd || !Find(hwnd)) {
+        if (hwnd && hwnd != reinterpret_cast<HWND>(0x10))
+            return nullptr;
+        SIZE screen = ScreenSize();
+        HDC dc = gdi::CreateSurfaceDC(DesktopSurface(), {0, 0}, gdi::Region::FromRect({0, 0, screen.cx, screen.cy}));
+        if (dc)
+            Issued()[dc] = {nullptr, nullptr, {0, 0, screen.cx, screen.cy}};
+        return dc;
+    }
+    return MakeWindowDC(hwnd, false, nullptr);
+}
+
+HDC GetWindowDC(HWND hwnd)
+{
+    if (!hwnd || !Find(hwnd))
+        return GetDC(hwnd);
+    return MakeWindowDC(hwnd, true, nullptr);
+}
+
+int ReleaseDC(HWND, HDC dc)
+{
+    auto& issued = Issued();
+    auto it = issued.find(dc);
+    if (it == issued.end())
+        return 0;
+    IssuedDC info = it->second;
+    issued.erase(it);
+    DeleteDC(dc);
+    if (info.top)
+        MarkPresentDirty(info.top, info.bounds);
+    return 1;
+}
+
+HWND WindowFromDC(HDC dc)
+{
+    auto it = Issued().find(dc);
+    return it == Issued().end() ? nullptr : it->second.hwnd;
+}
+
+} // namespace win
