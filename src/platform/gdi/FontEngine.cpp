@@ -226,7 +226,12 @@ struct FontEngine::Impl {
     std::map<std::pair<std::string, int>, std::unique_ptr<OpenFace>> faces;
 
     using InstanceKey = std::tuple<std::string, int, int, int, int, int, bool, bool, bool, int>;
-    std::map<InstanceKey, std::shared_ptr<const FontInstance>> instances;
+    struct Cached {
+        std::shared_ptr<const FontInstance> instance;
+        uint64_t lastUse = 0;
+    };
+    std::map<InstanceKey, Cached> instances;
+    uint64_t useClock = 0;
 
     Impl();
     std::optional<FaceFile> Lookup(const char* family, bool bold, bool italic);
@@ -386,13 +391,19 @@ void FontEngine::Impl::TrimInstances(std::vector<std::shared_ptr<const FontInsta
 {
     if (instances.size() <= kInstanceCacheLimit)
         return;
-    for (auto it = instances.begin(); it != instances.end();) {
-        if (it->second.use_count() == 1) {
-            evicted.push_back(std::move(it->second));
-            it = instances.erase(it);
-        } else {
-            ++it;
-        }
+    // The least recently used of those nobody holds go, down to three
+    // quarters of the limit: fonts made again and again stay realised.
+    std::vector<std::map<InstanceKey, Cached>::iterator> unused;
+    for (auto it = instances.begin(); it != instances.end(); ++it) {
+        if (it->second.instance.use_count() == 1)
+            unused.push_back(it);
+    }
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : unused) {
+        if (instances.size() <= kInstanceCacheLimit * 3 / 4)
+            break;
+        evicted.push_back(std::move(it->second.instance));
+        instances.erase(it);
     }
 }
 
@@ -455,8 +466,10 @@ std::shared_ptr<const FontInstance> FontEngine::Realize(const FontRequest& reque
     Impl::InstanceKey key{file->path, file->index, r.xppem, r.yppem, r.quarterTurns, r.weight,
                           syntheticBold, syntheticItalic, r.italic, static_cast<int>(r.choice.encoding)};
     auto it = impl_->instances.find(key);
-    if (it != impl_->instances.end())
-        return it->second;
+    if (it != impl_->instances.end()) {
+        it->second.lastUse = ++impl_->useClock;
+        return it->second.instance;
+    }
 
     std::unique_ptr<GlyphSource> source;
     FT_Size size = nullptr;
@@ -470,7 +483,7 @@ std::shared_ptr<const FontInstance> FontEngine::Realize(const FontRequest& reque
     const win::TEXTMETRIC tm = BuildMetrics(d, r, syntheticBold);
     auto instance = std::make_shared<const FontInstance>(file->family, tm, BuildDecoration(d, tm, r.yppem),
                                                          r.choice.encoding, r.quarterTurns, std::move(source));
-    impl_->instances.emplace(key, instance);
+    impl_->instances.emplace(key, Impl::Cached{instance, ++impl_->useClock});
     impl_->TrimInstances(evicted);
     return instance;
 }

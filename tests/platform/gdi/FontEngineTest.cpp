@@ -38,8 +38,9 @@ TEST(FontEngine, FaceNamesMapToInstalledFamilies)
         EXPECT_EQ(Realize(c.face, -12)->Family(), c.family) << c.face;
 }
 
-// Arial 9 pt at 96 ppi, 8 pt at 96 ppi, 10 pt at 300 ppi, and MS Sans
-// Serif 8 pt bold: the legend and the forms are laid out on these numbers.
+// Arial 9, 8 and 10 pt at 96 ppi and 10 pt at 300 ppi, Small Fonts 6 and
+// 5 pt, and MS Sans Serif 8 pt bold: the legend and the forms are laid out
+// on these numbers.
 TEST(FontEngine, MetricsOfTheLayoutFonts)
 {
     struct Case {
@@ -51,12 +52,15 @@ TEST(FontEngine, MetricsOfTheLayoutFonts)
     const Case cases[] = {
         {"Arial", -12, win::FW_NORMAL, 14, 11, 3, 2, 0, 5, 17},
         {"Arial", -11, win::FW_NORMAL, 13, 10, 3, 2, 0, 5, 15},
+        {"Arial", -13, win::FW_NORMAL, 15, 12, 3, 2, 0, 6, 18},
         {"Arial", -12, win::FW_BOLD, 14, 11, 3, 2, 0, 6, 16},
         {"Arial", -42, win::FW_NORMAL, 48, 39, 9, 6, 1, 19, 57},
         {"MS Sans Serif", -11, win::FW_BOLD, 13, 10, 3, 2, 0, 5, 15},
+        {"Small Fonts", -8, win::FW_NORMAL, 10, 8, 2, 2, 0, 4, 14},
+        {"Small Fonts", -7, win::FW_NORMAL, 9, 7, 2, 2, 0, 3, 12},
     };
     for (const Case& c : cases) {
-        const win::TEXTMETRIC& tm = Realize(c.face, c.height, c.weight)->Metrics();
+        const win::TEXTMETRIC tm = Realize(c.face, c.height, c.weight)->Metrics();
         SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.height));
         EXPECT_EQ(tm.tmHeight, c.h);
         EXPECT_EQ(tm.tmAscent, c.ascent);
@@ -73,14 +77,14 @@ TEST(FontEngine, NegativeHeightIsTheEmAndPositiveTheCell)
 {
     for (int em : {4, 5, 7, 8, 9, 11, 12, 13, 15, 42}) {
         for (const char* face : {"Arial", "Small Fonts", "Symbol", "Times New Roman"}) {
-            const win::TEXTMETRIC& tm = Realize(face, -em)->Metrics();
+            const win::TEXTMETRIC tm = Realize(face, -em)->Metrics();
             EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, em) << face << " " << em;
             EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
         }
     }
     // A cell height gives the largest em whose cell fits.
     for (int cell : {8, 13, 14, 15, 16, 20, 48}) {
-        const win::TEXTMETRIC& tm = Realize("Arial", cell)->Metrics();
+        const win::TEXTMETRIC tm = Realize("Arial", cell)->Metrics();
         EXPECT_LE(tm.tmHeight, cell);
         const int em = tm.tmHeight - tm.tmInternalLeading;
         EXPECT_GT(Realize("Arial", -(em + 1))->Metrics().tmHeight, cell) << cell;
@@ -97,6 +101,20 @@ TEST(FontEngine, AbsurdHeightsAreBounded)
         EXPECT_LE(font->Metrics().tmHeight, 2 * 2048);
         EXPECT_GT(font->Advance('W'), 0);
     }
+}
+
+TEST(FontEngine, InstancesAreSharedAndTheCacheStaysBounded)
+{
+    auto held = Realize("Times New Roman", -21);
+    EXPECT_EQ(Realize("times new roman", -21), held);
+    std::weak_ptr<const FontInstance> recent = Realize("Times New Roman", -22);
+    for (int i = 0; i < 20; ++i)
+        Realize("Times New Roman", -(100 + i));
+    EXPECT_FALSE(recent.expired()); // a font made again soon is still realised
+    for (int i = 0; i < 300; ++i)
+        Realize("Times New Roman", -(200 + i));
+    EXPECT_TRUE(recent.expired()); // the unused are let go
+    EXPECT_EQ(Realize("Times New Roman", -21), held);
 }
 
 TEST(FontEngine, ExtentIsTheSumOfTheAdvances)
@@ -164,7 +182,7 @@ TEST(FontEngine, SymbolBytesDrawTheirGreekGlyphs)
 TEST(FontEngine, MonochromeGlyphsAreHinted)
 {
     // A hinted 'l' is one solid column standing on the baseline.
-    const Glyph& l = Realize("Arial", -12)->GlyphOf('l');
+    const Glyph l = Realize("Arial", -12)->GlyphOf('l');
     EXPECT_EQ(l.mask.width, 1);
     EXPECT_EQ(l.top + l.mask.height, 0);
     EXPECT_EQ(l.mask.CountSet(), l.mask.height);
@@ -187,7 +205,7 @@ TEST(FontEngine, EscapementTurnsGlyphsCounterClockwise)
     }
     // Turned a quarter counter-clockwise, an 'L' (stem above the baseline,
     // foot to the right) lies left of the pen, its foot going up.
-    const Glyph& l = Realize("Arial", -13, win::FW_NORMAL, false, 900)->GlyphOf('L');
+    const Glyph l = Realize("Arial", -13, win::FW_NORMAL, false, 900)->GlyphOf('L');
     EXPECT_EQ(l.left + l.mask.width, 0);
     EXPECT_LT(l.top, 0);
     EXPECT_LE(l.top + l.mask.height, 0);
