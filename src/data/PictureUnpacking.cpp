@@ -1,0 +1,72 @@
+#include "data/PictureUnpacking.h"
+
+#include "platform/gdi/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zafirel {
+
+std::array<uint8_t, 1024> FillBuffer{};
+
+namespace {
+
+constexpr int64_t kFileHeaderSize = 14;
+constexpr int64_t kCoreHeaderSize = 12;
+// A packed picture holds no more than a 32-bit picture of the largest size.
+constexpr int64_t kMaxUnpackedSize = gdi::Bitmap::kMaxPixels * 4 + 65536;
+
+} // namespace
+
+void ClearFillBuffer()
+{
+    FillBuffer.fill(0);
+}
+
+void SetFillByte(uint8_t fill)
+{
+    if (FillBuffer[0] != fill)
+        FillBuffer.fill(fill);
+}
+
+bool UnpackBitmap(ByteView block, vcl::TMemoryStream& target)
+{
+    target.Clear();
+    const auto fillWord = block.U16(0);
+    const auto fileSize = block.U32(2 + 2);
+    const auto pixelOffset = block.U32(2 + 10);
+    if (!fillWord || !fileSize || !pixelOffset || *fillWord > 255)
+        return false;
+    const int64_t size = *fileSize;
+    const int64_t headers = *pixelOffset;
+    if (headers < kFileHeaderSize + kCoreHeaderSize || headers > size || size > kMaxUnpackedSize ||
+        !block.Has(2, headers))
+        return false;
+
+    SetFillByte(static_cast<uint8_t>(*fillWord));
+    target.SetSize(size);
+    uint8_t* out = target.Memory();
+    std::memcpy(out, block.Data() + 2, static_cast<size_t>(headers));
+
+    int64_t written = headers;
+    int64_t p = headers + 2;
+    const auto end = static_cast<int64_t>(block.Size());
+    while (p + 2 <= end && written < size) {
+        const uint16_t w = *block.U16(p);
+        p += 2;
+        if (w >= 0x8000) {
+            const int64_t n = std::min({int64_t{w} - 0x8000, end - p, size - written});
+            std::memcpy(out + written, block.Data() + p, static_cast<size_t>(n));
+            p += w - 0x8000;
+            written += n;
+        } else {
+            const int64_t n = std::min<int64_t>(w, size - written);
+            std::memset(out + written, FillBuffer[0], static_cast<size_t>(n));
+            written += n;
+        }
+    }
+    target.SetPosition(0);
+    return true;
+}
+
+} // namespace zafirel
