@@ -110,6 +110,7 @@ FaceDesign ReadDesign(FT_Face face)
     d.averageWidth = WeightedAverageWidth(face);
     if (d.averageWidth <= 0)
         d.averageWidth = os2 && os2->version != 0xFFFF && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : d.unitsPerEm / 2;
+    d.averageWidth = std::max(d.averageWidth, 1);
     d.maxAdvance = face->max_advance_width > 0 ? face->max_advance_width : d.unitsPerEm;
     if (face->underline_thickness > 0) {
         d.underlinePosition = face->underline_position;
