@@ -4,6 +4,7 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Colors.h"
 #include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/DibExport.h"
 #include "platform/gdi/GdiConstants.h"
 #include "platform/gdi/GdiStructs.h"
 #include "platform/gdi/Objects.h"

@@ -203,3 +203,50 @@ TEST(Blits, BrushCopyReplacesOneColour)
     EXPECT_TRUE(gdi::BrushCopy(dst.dc, {0, 0, 4, 2}, glyph.dc, {0, 0, 2, 1}, RGB(0, 255, 255)));
     EXPECT_EQ(dst.Picture(), "ss##|ss##");
 }
+
+TEST(Blits, GetDIBitsRoundTripsThroughStretchDIBits)
+{
+    TestCanvas src(3, 2);
+    src.Paint("rgb|#.r");
+    struct {
+        WORD version = 0x300;
+        WORD count = 4;
+        PALETTEENTRY entries[4] = {{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}, {0, 0, 0, 0}};
+    } logical;
+    HPALETTE palette = CreatePalette(reinterpret_cast<LOGPALETTE*>(&logical));
+    struct Dib {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[256];
+    };
+    struct Case {
+        int bits;
+        bool topDown;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {8, false, "rgb|#rr"}, // white is not in the palette: its nearest entry
+        {24, false, "rgb|#.r"},
+        {32, true, "rgb|#.r"},
+        {1, false, "###|#.#"},
+    };
+    for (const Case& c : cases) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HPALETTE old = SelectPalette(dc, palette, FALSE);
+        Dib dib{};
+        EXPECT_EQ(GetDIBits(dc, src.bitmap, 0, 2, nullptr, reinterpret_cast<BITMAPINFO*>(&dib), DIB_RGB_COLORS), 2);
+        EXPECT_EQ(dib.header.biWidth, 3);
+        dib.header.biBitCount = static_cast<WORD>(c.bits);
+        dib.header.biHeight = c.topDown ? -2 : 2;
+        std::vector<uint8_t> bits(64);
+        EXPECT_EQ(GetDIBits(dc, src.bitmap, 0, 2, bits.data(), reinterpret_cast<BITMAPINFO*>(&dib), DIB_RGB_COLORS), 2)
+            << c.bits;
+        TestCanvas back(3, 2);
+        EXPECT_EQ(StretchDIBits(back.dc, 0, 0, 3, 2, 0, 0, 3, 2, bits.data(), reinterpret_cast<BITMAPINFO*>(&dib),
+                                DIB_RGB_COLORS, SRCCOPY),
+                  2);
+        EXPECT_EQ(back.Picture(), c.picture) << c.bits;
+        SelectPalette(dc, old, FALSE);
+        DeleteDC(dc);
+    }
+    DeleteObject(palette);
+}
