@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace win {
@@ -108,6 +109,18 @@ const BrushObject* BrushFor(HBRUSH brush)
     if (value >= 1 && value <= static_cast<uintptr_t>(kSysColorCount))
         brush = GetSysColorBrush(static_cast<int>(value - 1));
     return FindAs<BrushObject>(brush);
+}
+
+// The target pixel under a logical point, when the clip lets it be drawn.
+std::optional<POINT> VisibleTargetPixel(DeviceContext& dc, int x, int y)
+{
+    if (!dc.Target())
+        return std::nullopt;
+    const POINT d = dc.ToDevice(POINT{x, y});
+    const POINT t{d.x + dc.DeviceOrigin().x, d.y + dc.DeviceOrigin().y};
+    if (!dc.EffectiveClip().Contains(t.x, t.y))
+        return std::nullopt;
+    return t;
 }
 
 void Invert(DeviceContext& dc, const Region& deviceRegion)
@@ -319,27 +332,19 @@ BOOL InvertRgn(HDC hdc, HRGN region)
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color)
 {
     DeviceContext* dc = FindDC(hdc);
-    if (!dc || !dc->Target())
-        return CLR_INVALID;
-    const POINT d = dc->ToDevice(POINT{x, y});
-    const int tx = d.x + dc->DeviceOrigin().x, ty = d.y + dc->DeviceOrigin().y;
-    if (!dc->EffectiveClip().Contains(tx, ty))
+    const auto at = dc ? VisibleTargetPixel(*dc, x, y) : std::nullopt;
+    if (!at)
         return CLR_INVALID;
     const Pixel p = dc->ColorToPixel(color);
-    dc->Target()->Set(tx, ty, p);
+    dc->Target()->Set(at->x, at->y, p);
     return ColorRefFromPixel(p);
 }
 
 COLORREF GetPixel(HDC hdc, int x, int y)
 {
     DeviceContext* dc = FindDC(hdc);
-    if (!dc || !dc->Target())
-        return CLR_INVALID;
-    const POINT d = dc->ToDevice(POINT{x, y});
-    const int tx = d.x + dc->DeviceOrigin().x, ty = d.y + dc->DeviceOrigin().y;
-    if (!dc->EffectiveClip().Contains(tx, ty))
-        return CLR_INVALID;
-    return ColorRefFromPixel(dc->Target()->At(tx, ty));
+    const auto at = dc ? VisibleTargetPixel(*dc, x, y) : std::nullopt;
+    return at ? ColorRefFromPixel(dc->Target()->At(at->x, at->y)) : CLR_INVALID;
 }
 
 } // namespace win

@@ -16,6 +16,19 @@ struct ShapeCase {
     const char* picture;
 };
 
+// Draws each case on a fresh canvas with its pen and brush and compares.
+template <size_t N, class Draw>
+void CheckShapes(const ShapeCase (&cases)[N], int width, int height, Draw draw)
+{
+    for (const ShapeCase& c : cases) {
+        TestCanvas canvas(width, height);
+        SelectObject(canvas.dc, GetStockObject(c.pen));
+        Selected brush(canvas.dc, c.brush ? GetStockObject(c.brush) : CreateSolidBrush(RGB(0, 255, 0)));
+        draw(canvas.dc, c.box.left, c.box.top, c.box.right, c.box.bottom);
+        EXPECT_EQ(canvas.Picture(), c.picture) << c.name;
+    }
+}
+
 } // namespace
 
 TEST(Shapes, RectangleExcludesRightAndBottom)
@@ -28,13 +41,7 @@ TEST(Shapes, RectangleExcludesRightAndBottom)
         {"one pixel", BLACK_PEN, 0, {2, 2, 3, 3}, "......|......|..#...|......|......"},
         {"empty", BLACK_PEN, 0, {2, 2, 2, 4}, "......|......|......|......|......"},
     };
-    for (const ShapeCase& c : cases) {
-        TestCanvas canvas(6, 5);
-        SelectObject(canvas.dc, GetStockObject(c.pen));
-        Selected brush(canvas.dc, c.brush ? GetStockObject(c.brush) : CreateSolidBrush(RGB(0, 255, 0)));
-        Rectangle(canvas.dc, c.box.left, c.box.top, c.box.right, c.box.bottom);
-        EXPECT_EQ(canvas.Picture(), c.picture) << c.name;
-    }
+    CheckShapes(cases, 6, 5, Rectangle);
 }
 
 TEST(Shapes, EllipseInsideItsBox)
@@ -45,13 +52,7 @@ TEST(Shapes, EllipseInsideItsBox)
         {"no pen", NULL_PEN, 0, {0, 0, 6, 6}, ".ggg..|ggggg.|ggggg.|ggggg.|.ggg..|......"},
         {"narrow", BLACK_PEN, NULL_BRUSH, {0, 0, 2, 6}, "##....|##....|##....|##....|##....|##...."},
     };
-    for (const ShapeCase& c : cases) {
-        TestCanvas canvas(6, 6);
-        SelectObject(canvas.dc, GetStockObject(c.pen));
-        Selected brush(canvas.dc, c.brush ? GetStockObject(c.brush) : CreateSolidBrush(RGB(0, 255, 0)));
-        Ellipse(canvas.dc, c.box.left, c.box.top, c.box.right, c.box.bottom);
-        EXPECT_EQ(canvas.Picture(), c.picture) << c.name;
-    }
+    CheckShapes(cases, 6, 6, Ellipse);
 }
 
 TEST(Shapes, PolygonFillRulesAndOutline)
@@ -157,4 +158,30 @@ TEST(Shapes, PixelsThroughClipAndPalette)
     IntersectClipRect(c.dc, 0, 0, 1, 1);
     EXPECT_EQ(GetPixel(c.dc, 1, 1), CLR_INVALID);
     EXPECT_EQ(SetPixel(c.dc, 1, 1, 0), CLR_INVALID);
+}
+
+TEST(Shapes, HatchStyles)
+{
+    struct Case {
+        int hatch;
+        const char* rows; // the first three rows of an 8 x 8 fill
+        int lines;        // pixels of the hatch colour in it
+    };
+    const Case cases[] = {
+        {HS_HORIZONTAL, "########|........|........", 8},
+        {HS_VERTICAL, "#.......|#.......|#.......", 8},
+        {HS_FDIAGONAL, "#.......|.#......|..#.....", 8},
+        {HS_BDIAGONAL, ".......#|......#.|.....#..", 8},
+        {HS_CROSS, "########|#.......|#.......", 15},
+        {HS_DIAGCROSS, "#......#|.#....#.|..#..#..", 16},
+    };
+    for (const Case& c : cases) {
+        TestCanvas canvas(8, 8);
+        Selected brush(canvas.dc, CreateHatchBrush(c.hatch, RGB(0, 0, 0)));
+        const RECT r{0, 0, 8, 8};
+        FillRect(canvas.dc, &r, static_cast<HBRUSH>(GetCurrentObject(canvas.dc, OBJ_BRUSH)));
+        EXPECT_EQ(canvas.Picture().substr(0, 26), c.rows) << c.hatch;
+        EXPECT_EQ(canvas.Count(RGB(0, 0, 0)), c.lines) << c.hatch;
+    }
+    EXPECT_EQ(CreateHatchBrush(6, 0), nullptr);
 }
