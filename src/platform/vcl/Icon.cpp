@@ -7,8 +7,58 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/DcAttributes.h"
 
+#include "platform/user/Cursors.h"
+
 
 namespace vcl {
+
+namespace {
+
+void CopyPixels(const gdi::Bitmap& from, TBitmap& to)
+{
+    to.SetSize(from.Width(), from.Height());
+    to.SetMonochrome(from.IsMonochrome());
+    if (gdi::Bitmap* pixels = to.PixelData())
+        *pixels = from;
+}
+
+} // namespace
+
+TIcon::~TIcon()
+{
+    FreeHandle();
+}
+
+void TIcon::FreeHandle()
+{
+    if (handle_) {
+        win::DestroyIcon(handle_);
+        handle_ = nullptr;
+    }
+}
+
+win::HICON TIcon::Handle()
+{
+    const gdi::Bitmap* image = image_.PixelData();
+    if (!handle_ && image) {
+        const gdi::Bitmap* mask = mask_.PixelData();
+        const gdi::Bitmap opaque(image->Width(), image->Height(), gdi::BitmapFormat::Monochrome, gdi::kBlackPixel);
+        handle_ = zf::user::CreateColorIcon(*image, mask ? *mask : opaque);
+    }
+    return handle_;
+}
+
+void TIcon::SetHandle(win::HICON icon)
+{
+    zf::user::CursorPixels pixels;
+    if (!icon || !zf::user::GetIconPixels(icon, &pixels) || !pixels.image)
+        throw EInvalidGraphic("Invalid icon handle");
+    TBitmap image, mask;
+    CopyPixels(*pixels.image, image);
+    if (pixels.mask)
+        CopyPixels(*pixels.mask, mask);
+    SetImage(image, pixels.mask ? &mask : nullptr);
+}
 
 void TIcon::SetWidth(int width)
 {
@@ -35,6 +85,7 @@ void TIcon::SetImage(const TBitmap& image, const TBitmap* mask)
 
 void TIcon::Prepare()
 {
+    FreeHandle();
     if (mask_.Width() != image_.Width() || mask_.Height() != image_.Height()) {
         mask_.SetSize(0, 0);
         return;
@@ -102,6 +153,7 @@ void TIcon::Assign(const TIcon& source)
 {
     if (&source == this)
         return;
+    FreeHandle();
     image_.Assign(source.image_);
     mask_.Assign(source.mask_);
     Changed();

@@ -10,6 +10,9 @@ namespace vcl {
 
 class TIcon : public TGraphic {
 public:
+    TIcon() = default;
+    ~TIcon() override;
+
     bool Empty() const override { return image_.Empty(); }
     int Width() const override { return image_.Width(); }
     int Height() const override { return image_.Height(); }
@@ -22,6 +25,12 @@ public:
     const TBitmap& Image() const { return image_; }
     const TBitmap& Mask() const { return mask_; }
 
+    // The window manager's icon, made from the image and mask when first
+    // asked for; null while empty.
+    win::HICON Handle();
+    // Takes the pixels of an icon; the handle stays the caller's.
+    void SetHandle(win::HICON icon);
+
     void LoadFromStream(TStream& stream) override;
     void SaveToStream(TStream& stream) override;
     void Assign(const TIcon& source);
@@ -32,9 +41,11 @@ protected:
 
 private:
     void Prepare();
+    void FreeHandle();
 
     TBitmap image_;
     TBitmap mask_;
+    win::HICON handle_ = nullptr;
 };
 
 } // namespace vcl

@@ -5,6 +5,8 @@
 #include "platform/vcl/MemoryStream.h"
 #include "platform/vcl/Picture.h"
 
+#include "platform/user/Cursors.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,6 +122,29 @@ TEST(Picture, FilesByExtension)
     std::filesystem::remove(path);
     EXPECT_THROW(back.LoadFromFile("picture.gif"), EInvalidGraphic);
     EXPECT_EQ(back.Width(), 4);
+}
+
+} // namespace
+
+namespace {
+
+using namespace vcl;
+
+TEST(Icon, HandlesCarryTheImageAndMask)
+{
+    TIcon icon;
+    EXPECT_EQ(icon.Handle(), nullptr);
+    MakeIcon(icon);
+    win::HICON handle = icon.Handle();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(icon.Handle(), handle);
+    TIcon copy;
+    copy.SetHandle(handle);
+    EXPECT_EQ(DrawnOnRed(copy), std::make_pair(clRed, clBlue));
+    TIcon question;
+    question.SetHandle(win::LoadIcon(nullptr, win::IDI_QUESTION));
+    EXPECT_EQ(question.Width(), 32);
+    EXPECT_THROW(question.SetHandle(nullptr), EInvalidGraphic);
 }
 
 } // namespace
