@@ -55,6 +55,7 @@ public:
     void SetPenPos(win::POINT p) { MoveTo(p.x, p.y); }
     // What may be drawn on, in logical coordinates.
     win::RECT ClipRect();
+    // The colour as RGB; CLR_INVALID (-1) outside what may be drawn on.
     TColor Pixels(int x, int y);
     void SetPixels(int x, int y, TColor color);
 

@@ -61,9 +61,10 @@ public:
 
 protected:
     // Called on the owner (and through it on every component it owns) when
-    // a component is inserted into or removed from it. During a
-    // constructor's own insertion the new component is not yet of its final
-    // class; a class that must refuse a sibling checks in its constructor.
+    // a component is inserted into or removed from it. A component inserted
+    // by its constructor is not yet of its final class, and one removed by
+    // its destructor no longer is: compare pointers only. A class that must
+    // refuse a sibling checks in its own constructor.
     virtual void Notification(TComponent* component, TOperation operation);
 
 private:

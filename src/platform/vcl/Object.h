@@ -37,6 +37,12 @@ public:
 
     // Adds a handler for one message number on top of those already there.
     void SetMessageHandler(win::UINT msg, TMessageHandler handler);
+    // The same for a method of the object: SetMessageHandler(1025, this, &T_Main::WMViewerCommand).
+    template <class T>
+    void SetMessageHandler(win::UINT msg, T* self, void (T::*method)(TMessage&))
+    {
+        SetMessageHandler(msg, [self, method](TMessage& m) { (self->*method)(m); });
+    }
     bool HasMessageHandler(win::UINT msg) const;
 
 protected:

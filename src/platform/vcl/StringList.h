@@ -40,8 +40,9 @@ public:
     // Compares without regard to case (every Windows-1252 letter).
     int IndexOf(std::string_view s) const;
     int IndexOfObject(TObjectValue value) const;
-    // Sorted lists only: true and the index when found, else false and the
-    // index where it would go.
+    // A binary search, so for sorted lists only: true and the index of the
+    // first equal string when found, else false and the index where it
+    // would go.
     bool Find(std::string_view s, int& index) const;
 
     bool Sorted() const { return sorted_; }

@@ -33,10 +33,12 @@ public:
             Inherited(m);
             m.Result += 10;
         });
-        SetMessageHandler(1026, [this](TMessage& m) {
-            trace += "1026;";
-            Inherited(m);
-        });
+        SetMessageHandler(1026, this, &Derived::WMLinkHover);
+    }
+    void WMLinkHover(TMessage& m)
+    {
+        trace += "1026;";
+        Inherited(m);
     }
 };
 
