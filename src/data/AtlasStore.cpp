@@ -3,6 +3,7 @@
 #include "data/AtlasFiles.h"
 #include "data/FigurePictures.h"
 #include "data/IndexFile.h"
+#include "data/LabelRecord.h"
 #include "data/Thumbnails.h"
 
 #include "platform/vcl/Exceptions.h"
@@ -97,6 +98,7 @@ void InitAtlasData()
     WindroseData.reset();
     FigureCount = 0;
     InitPictureCache();
+    ResetLabelRecord();
 }
 
 void OpenAtlasData(const TAtlasFileNames& names)

@@ -128,6 +128,12 @@ void ClearLabelRecord()
     RecordStartFrame = 1;
 }
 
+void ResetLabelRecord()
+{
+    ClearLabelRecord();
+    LabelFigure = -1;
+}
+
 bool LoadLabelRecord(int32_t figure)
 {
     ClearLabelRecord();

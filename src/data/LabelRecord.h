@@ -56,7 +56,10 @@ extern std::function<std::string(int)> ProgramText;
 // false. Entries that would cross their section's end are left out, as are
 // entries beyond the 300th.
 bool LoadLabelRecord(int32_t figure);
+// Empties the record and the tables.
 void ClearLabelRecord();
+// As ClearLabelRecord, and no figure's record was loaded before.
+void ResetLabelRecord();
 
 // The header's LabelCount of another figure's record, read from the file;
 // 0 without a label index, for a figure outside it or an unreadable header.
