@@ -149,27 +149,33 @@ std::pair<int, int> Covered(const Axis& a, int i)
     return {a.srcStart + first, a.srcStart + last};
 }
 
-// For each output pixel along an axis, the source pixels it covers that
-// lie inside [0, limit); the outputs with any form one run [validFirst, validLast).
+// For the output pixels [from, to) along an axis, the source pixels each
+// covers that lie inside [0, limit); those with any form one run
+// [validFirst, validLast).
 struct AxisMap {
-    std::vector<int> first, last;
+    int from = 0;
+    std::vector<int> first, last; // indexed by output pixel - from
     int validFirst = 0, validLast = 0;
+    int First(int i) const { return first[static_cast<size_t>(i - from)]; }
+    int Last(int i) const { return last[static_cast<size_t>(i - from)]; }
 };
 
-AxisMap MapAxis(const Axis& a, int limit, bool single)
+AxisMap MapAxis(const Axis& a, int limit, bool single, int from, int to)
 {
     AxisMap m;
-    m.first.resize(static_cast<size_t>(a.length));
-    m.last.resize(static_cast<size_t>(a.length));
-    m.validFirst = a.length;
-    for (int i = 0; i < a.length; ++i) {
+    m.from = from = std::clamp(from, 0, a.length);
+    to = std::clamp(to, from, a.length);
+    m.first.resize(static_cast<size_t>(to - from));
+    m.last.resize(static_cast<size_t>(to - from));
+    m.validFirst = to;
+    for (int i = from; i < to; ++i) {
         auto [f, l] = Covered(a, i);
         if (single)
             l = f + 1;
         f = std::max(f, 0);
         l = std::min(l, limit);
-        m.first[static_cast<size_t>(i)] = f;
-        m.last[static_cast<size_t>(i)] = l;
+        m.first[static_cast<size_t>(i - from)] = f;
+        m.last[static_cast<size_t>(i - from)] = l;
         if (f < l) {
             m.validFirst = std::min(m.validFirst, i);
             m.validLast = i + 1;
@@ -181,29 +187,31 @@ AxisMap MapAxis(const Axis& a, int limit, bool single)
 }
 
 // The source scaled to the destination size (in the source's format), over
-// the output pixels that have source pixels: valid (in output coordinates).
-void Stretch(const Bitmap& src, const Axis& ax, const Axis& ay, int mode, Bitmap& out, RECT& valid)
+// the output pixels within wanted that have source pixels: valid (in output
+// coordinates).
+void Stretch(const Bitmap& src, const Axis& ax, const Axis& ay, int mode, const RECT& wanted, Bitmap& out, RECT& valid)
 {
     const bool single = mode == COLORONCOLOR;
-    const AxisMap mx = MapAxis(ax, src.Width(), single), my = MapAxis(ay, src.Height(), single);
+    const AxisMap mx = MapAxis(ax, src.Width(), single, wanted.left, wanted.right);
+    const AxisMap my = MapAxis(ay, src.Height(), single, wanted.top, wanted.bottom);
     valid = {mx.validFirst, my.validFirst, mx.validLast, my.validLast};
     out = Bitmap(valid.right - valid.left, valid.bottom - valid.top, src.Format());
     const bool nearest = single || (ax.srcLength <= ax.length && ay.srcLength <= ay.length);
     for (int j = valid.top; j < valid.bottom; ++j) {
-        const int y0 = my.first[static_cast<size_t>(j)], y1 = my.last[static_cast<size_t>(j)];
+        const int y0 = my.First(j), y1 = my.Last(j);
         Pixel* row = out.Row(j - valid.top);
         if (nearest) {
-            if (j > valid.top && my.first[static_cast<size_t>(j - 1)] == y0) {
+            if (j > valid.top && my.First(j - 1) == y0) {
                 std::memcpy(row, out.Row(j - 1 - valid.top), static_cast<size_t>(out.Width()) * sizeof(Pixel));
                 continue;
             }
             const Pixel* in = src.Row(y0);
             for (int i = valid.left; i < valid.right; ++i)
-                row[i - valid.left] = in[mx.first[static_cast<size_t>(i)]];
+                row[i - valid.left] = in[mx.First(i)];
             continue;
         }
         for (int i = valid.left; i < valid.right; ++i) {
-            const int x0 = mx.first[static_cast<size_t>(i)], x1 = mx.last[static_cast<size_t>(i)];
+            const int x0 = mx.First(i), x1 = mx.Last(i);
             if (x1 - x0 == 1 && y1 - y0 == 1) {
                 row[i - valid.left] = src.At(x0, y0);
                 continue;
@@ -234,11 +242,18 @@ BOOL StretchFromBitmap(DeviceContext& dst, int x, int y, int w, int h, const Bit
 {
     if (w == 0 || h == 0 || sw == 0 || sh == 0)
         return TRUE;
+    constexpr int kMaxExtent = 1 << 28; // beyond any device; keeps the arithmetic in range
+    for (const int v : {w, h, sw, sh, x, y, sx, sy})
+        if (v < -kMaxExtent || v > kMaxExtent)
+            return FALSE;
     const POINT d = dst.ToDevice(POINT{x, y});
     const Axis ax = MakeAxis(d.x, w, sx, sw), ay = MakeAxis(d.y, h, sy, sh);
+    // Only the part that can show is scaled.
+    RECT wanted = dst.DeviceBounds();
+    OffsetRect(&wanted, -ax.destStart, -ay.destStart);
     Bitmap scaled;
     RECT valid;
-    Stretch(src, ax, ay, dst.State().stretchMode, scaled, valid);
+    Stretch(src, ax, ay, dst.State().stretchMode, wanted, scaled, valid);
     const POINT o = dst.DeviceOrigin();
     const int left = ax.destStart + valid.left, top = ay.destStart + valid.top;
     BlitSource source{&scaled, -(left + o.x), -(top + o.y), srcBackground};
@@ -401,12 +416,14 @@ bool BrushCopy(win::HDC hdst, const win::RECT& dest, win::HDC hsrc, const win::R
     const Axis ax = MakeAxis(0, w, sd.x + src->DeviceOrigin().x, sw), ay = MakeAxis(0, h, sd.y + src->DeviceOrigin().y, sh);
     Bitmap scaled;
     win::RECT valid;
-    Stretch(*src->Target(), ax, ay, win::COLORONCOLOR, scaled, valid);
+    win::RECT wanted = dst->DeviceBounds();
+    const win::RECT d = dst->ToDevice(dest);
+    win::OffsetRect(&wanted, -d.left, -d.top);
+    Stretch(*src->Target(), ax, ay, win::COLORONCOLOR, wanted, scaled, valid);
     const Pixel key = src->ColorToPixel(transparent);
     std::optional<BrushSampler> sampler;
     if (dst->State().brush)
         sampler.emplace(*dst, *dst->State().brush);
-    win::RECT d = dst->ToDevice(dest);
     win::OffsetRect(&valid, d.left, d.top);
     const win::POINT o = dst->DeviceOrigin();
     ForEachClippedSpan(*dst, Region::FromRect(valid), [&](Pixel* row, int x1, int x2, int y) {

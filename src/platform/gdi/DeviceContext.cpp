@@ -95,6 +95,13 @@ const Region& DeviceContext::EffectiveClip() const
     return clip_;
 }
 
+win::RECT DeviceContext::DeviceBounds() const
+{
+    win::RECT r = EffectiveClip().Bounds();
+    win::OffsetRect(&r, -deviceOrigin_.x, -deviceOrigin_.y);
+    return r;
+}
+
 win::POINT DeviceContext::ToDevice(win::POINT p) const
 {
     return {p.x - state_.windowOrg.x + state_.viewportOrg.x, p.y - state_.windowOrg.y + state_.viewportOrg.y};

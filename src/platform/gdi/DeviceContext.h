@@ -86,6 +86,9 @@ public:
     // The pixels that may be drawn, in target coordinates: the target's
     // bounds, the visible region and the application's clip together.
     const Region& EffectiveClip() const;
+    // The bounds of EffectiveClip in device coordinates: nothing outside
+    // them needs to be computed.
+    win::RECT DeviceBounds() const;
     // Call after changing the clip, origin, visible region or target.
     void InvalidateClip() { clipValid_ = false; }
 

@@ -26,12 +26,15 @@ std::span<const int> DashPattern(int style)
     }
 }
 
-bool PatternOn(std::span<const int> pattern, int step)
+// Every dash pattern's length divides this, so the step can wrap at it.
+constexpr int kStylePeriod = 24;
+
+bool PatternOn(std::span<const int> pattern, int64_t step)
 {
     int period = 0;
     for (const int n : pattern)
         period += n;
-    int at = step % period;
+    int at = static_cast<int>(step % period);
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (at < pattern[i])
             return i % 2 == 0;
@@ -78,15 +81,16 @@ Interval Linear(double a, double b, double lo, double hi)
 }
 
 // Row spans of a wide pen's capsule around segment a-b.
-void WideSegment(win::POINT a, win::POINT b, int width, std::map<int, std::vector<Region::Span>>& rows)
+void WideSegment(win::POINT a, win::POINT b, int width, const win::RECT& bounds,
+                 std::map<int, std::vector<Region::Span>>& rows)
 {
     const double r = width / 2.0;
     const double off = (width % 2 == 0) ? 0.5 : 0.0;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double len2 = dx * dx + dy * dy;
     const double len = std::sqrt(len2);
-    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y) - r + off)) - 1;
-    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) + r + off)) + 1;
+    const int y0 = std::max(static_cast<int>(std::floor(std::min(a.y, b.y) - r + off)) - 1, bounds.top);
+    const int y1 = std::min(static_cast<int>(std::ceil(std::max(a.y, b.y) + r + off)) + 1, bounds.bottom);
     constexpr double kEps = 1e-9;
     for (int y = y0; y <= y1; ++y) {
         const double sy = y - off;
@@ -101,8 +105,10 @@ void WideSegment(win::POINT a, win::POINT b, int width, std::map<int, std::vecto
         }
         if (in.Empty())
             continue;
-        const int x1 = static_cast<int>(std::ceil(in.lo + off - kEps));
-        const int x2 = static_cast<int>(std::floor(in.hi + off + kEps)) + 1;
+        const double left = std::max(in.lo + off - kEps, static_cast<double>(bounds.left));
+        const double right = std::min(in.hi + off + kEps, static_cast<double>(bounds.right));
+        const int x1 = static_cast<int>(std::ceil(left));
+        const int x2 = static_cast<int>(std::floor(right)) + 1;
         if (x1 < x2)
             rows[y].push_back({x1, x2});
     }
@@ -123,22 +129,31 @@ Region RegionFromRowMap(std::map<int, std::vector<Region::Span>>& rows)
 
 } // namespace
 
-void LinePixels(win::POINT a, win::POINT b, std::vector<win::POINT>& out)
+int LinePixels(win::POINT a, win::POINT b, const win::RECT& bounds, std::vector<LinePixel>& out)
 {
-    const int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+    const int64_t dx = std::abs(int64_t{b.x} - a.x), dy = std::abs(int64_t{b.y} - a.y);
     const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-    const int steps = std::max(dx, dy);
+    const int64_t steps = std::max(dx, dy);
+    // Only the steps whose major coordinate lies within the bounds are walked.
+    const bool xMajor = dx >= dy;
+    const int64_t start = xMajor ? a.x : a.y, dir = xMajor ? sx : sy;
+    const int64_t lo = xMajor ? bounds.left : bounds.top, hi = (xMajor ? bounds.right : bounds.bottom) - 1;
+    int64_t first = dir > 0 ? lo - start : start - hi;
+    int64_t last = dir > 0 ? hi - start : start - lo;
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, steps - 1);
     // The minor coordinate is the major step scaled and rounded, halves
     // toward the start, so a line and its reverse differ only at the end.
-    for (int i = 0; i < steps; ++i) {
-        if (dx >= dy) {
-            const int minor = (2 * i * dy + dx - 1) / (2 * dx);
-            out.push_back({a.x + sx * i, a.y + sy * minor});
-        } else {
-            const int minor = (2 * i * dx + dy - 1) / (2 * dy);
-            out.push_back({a.x + sx * minor, a.y + sy * i});
-        }
+    for (int64_t i = first; i <= last; ++i) {
+        win::POINT p;
+        if (xMajor)
+            p = {static_cast<int>(a.x + sx * i), static_cast<int>(a.y + sy * ((2 * i * dy + dx - 1) / (2 * dx)))};
+        else
+            p = {static_cast<int>(a.x + sx * ((2 * i * dx + dy - 1) / (2 * dy))), static_cast<int>(a.y + sy * i)};
+        if (p.y >= bounds.top && p.y < bounds.bottom && p.x >= bounds.left && p.x < bounds.right)
+            out.push_back({p, static_cast<int>(i)});
     }
+    return static_cast<int>(std::min<int64_t>(steps, INT32_MAX));
 }
 
 Region RegionFromPixels(std::vector<win::POINT> pixels)
@@ -149,7 +164,8 @@ Region RegionFromPixels(std::vector<win::POINT> pixels)
     return RegionFromRowMap(rows);
 }
 
-Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, bool closed, int& styleStep)
+Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, bool closed, int& styleStep,
+                      const win::RECT& bounds)
 {
     Stroke stroke;
     if (pen.IsNull() || points.empty())
@@ -158,22 +174,23 @@ Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, 
     if (pen.Width() > 1) {
         std::map<int, std::vector<Region::Span>> rows;
         for (size_t i = 0; i < segments; ++i)
-            WideSegment(points[i], points[(i + 1) % points.size()], pen.Width(), rows);
+            WideSegment(points[i], points[(i + 1) % points.size()], pen.Width(), bounds, rows);
         stroke.on = RegionFromRowMap(rows);
         return stroke;
     }
     const std::span<const int> pattern = DashPattern(pen.Style());
-    std::vector<win::POINT> line, on, gaps;
+    std::vector<LinePixel> line;
+    std::vector<win::POINT> on, gaps;
     for (size_t i = 0; i < segments; ++i) {
         line.clear();
-        LinePixels(points[i], points[(i + 1) % points.size()], line);
-        for (const win::POINT p : line) {
-            if (pattern.empty() || PatternOn(pattern, styleStep))
-                on.push_back(p);
+        const int length = LinePixels(points[i], points[(i + 1) % points.size()], bounds, line);
+        for (const LinePixel& p : line) {
+            if (pattern.empty() || PatternOn(pattern, int64_t{styleStep} + p.step))
+                on.push_back(p.point);
             else
-                gaps.push_back(p);
-            ++styleStep;
+                gaps.push_back(p.point);
         }
+        styleStep = static_cast<int>((int64_t{styleStep} + length) % kStylePeriod);
     }
     stroke.on = RegionFromPixels(std::move(on));
     stroke.gaps = RegionFromPixels(std::move(gaps));

@@ -18,11 +18,18 @@ struct Stroke {
 };
 
 // Device points; closed adds a segment from the last point back to the first.
-// styleStep is the position in the dash pattern, carried on.
-Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, bool closed, int& styleStep);
+// styleStep is the position in the dash pattern, carried on. Pixels outside
+// bounds may be left out.
+Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, bool closed, int& styleStep,
+                      const win::RECT& bounds);
 
-// The points a one-pixel line from a to b sets, b left out.
-void LinePixels(win::POINT a, win::POINT b, std::vector<win::POINT>& out);
+struct LinePixel {
+    win::POINT point;
+    int step; // how many pixels before it on the line
+};
+// The points inside bounds that a one-pixel line from a to b sets, b left
+// out; returns the number of pixels of the whole line.
+int LinePixels(win::POINT a, win::POINT b, const win::RECT& bounds, std::vector<LinePixel>& out);
 
 // A region of single pixels (any order, repeats allowed).
 Region RegionFromPixels(std::vector<win::POINT> pixels);

@@ -101,7 +101,8 @@ Region Region::FromPolygon(std::span<const win::POINT> points, FillRule rule)
     return FromPolyPolygon(points, std::span<const int>(&count, 1), rule);
 }
 
-Region Region::FromPolyPolygon(std::span<const win::POINT> points, std::span<const int> counts, FillRule rule)
+Region Region::FromPolyPolygon(std::span<const win::POINT> points, std::span<const int> counts, FillRule rule, int minY,
+                               int maxY)
 {
     struct Edge {
         int64_t x0, y0, x1, y1;
@@ -131,6 +132,8 @@ Region Region::FromPolyPolygon(std::span<const win::POINT> points, std::span<con
     if (edges.empty())
         return region;
     std::vector<Crossing> crossings;
+    top = std::max(top, minY);
+    bottom = std::min(bottom, maxY);
     for (int y = top; y < bottom; ++y) {
         crossings.clear();
         for (const Edge& e : edges) {

@@ -39,8 +39,11 @@ public:
     // not including, the next; an edge covers the rows from its upper end to
     // just above its lower end. Left and top edges belong to the polygon,
     // right and bottom edges do not.
+    // Only rows minY <= y < maxY are made, so far-off coordinates cost nothing.
+    static constexpr int kRowLimit = 1 << 20;
     static Region FromPolygon(std::span<const win::POINT> points, FillRule rule);
-    static Region FromPolyPolygon(std::span<const win::POINT> points, std::span<const int> counts, FillRule rule);
+    static Region FromPolyPolygon(std::span<const win::POINT> points, std::span<const int> counts, FillRule rule,
+                                  int minY = -kRowLimit, int maxY = kRowLimit);
     // Rows of spans, one row per y from top (spans sorted, disjoint).
     static Region FromRows(int top, const std::vector<std::vector<Span>>& rows);
 

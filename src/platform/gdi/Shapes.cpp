@@ -57,24 +57,25 @@ void FillAndOutline(DeviceContext& dc, const Region& interior, const Stroke& out
 Stroke Outline(DeviceContext& dc, const std::vector<POINT>& devicePoints, bool closed)
 {
     int step = 0;
-    return StrokePolyline(devicePoints, *dc.State().pen, closed, step);
+    return StrokePolyline(devicePoints, *dc.State().pen, closed, step, dc.DeviceBounds());
 }
 
 RECT Normalised(int l, int t, int r, int b) { return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)}; }
 
-// The integer points inside the ellipse of centre (cx, cy) and half-axes (ax, ay).
-Region EllipseRegion(double cx, double cy, double ax, double ay)
+// The integer points inside the ellipse of centre (cx, cy) and half-axes
+// (ax, ay), within bounds widened by a pixel (so erosion sees the edge right).
+Region EllipseRegion(double cx, double cy, double ax, double ay, const RECT& bounds)
 {
     if (ax <= 0 || ay <= 0)
         return {};
-    const int top = static_cast<int>(std::ceil(cy - ay - 1e-9));
-    const int bottom = static_cast<int>(std::floor(cy + ay + 1e-9));
+    const int top = static_cast<int>(std::max(std::ceil(cy - ay - 1e-9), bounds.top - 1.0));
+    const int bottom = static_cast<int>(std::min(std::floor(cy + ay + 1e-9), static_cast<double>(bounds.bottom)));
     std::vector<std::vector<Region::Span>> rows;
     for (int y = top; y <= bottom; ++y) {
         const double v = (y - cy) / ay;
         const double half = ax * std::sqrt(std::max(0.0, 1.0 - v * v));
-        const int x1 = static_cast<int>(std::ceil(cx - half - 1e-9));
-        const int x2 = static_cast<int>(std::floor(cx + half + 1e-9)) + 1;
+        const int x1 = static_cast<int>(std::max(std::ceil(cx - half - 1e-9), bounds.left - 1.0));
+        const int x2 = static_cast<int>(std::min(std::floor(cx + half + 1e-9), static_cast<double>(bounds.right))) + 1;
         rows.push_back(x1 < x2 ? std::vector<Region::Span>{{x1, x2}} : std::vector<Region::Span>{});
     }
     return Region::FromRows(top, rows);
@@ -151,7 +152,7 @@ BOOL LineTo(HDC hdc, int x, int y)
     if (!dc)
         return FALSE;
     const std::vector<POINT> points = {dc->ToDevice(dc->State().currentPosition), dc->ToDevice(POINT{x, y})};
-    PaintStroke(*dc, StrokePolyline(points, *dc->State().pen, false, dc->PenStyleStep()));
+    PaintStroke(*dc, StrokePolyline(points, *dc->State().pen, false, dc->PenStyleStep(), dc->DeviceBounds()));
     dc->State().currentPosition = {x, y};
     return TRUE;
 }
@@ -182,7 +183,9 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const INT* counts, int polygons)
         total += static_cast<size_t>(counts[i]);
     }
     const std::vector<POINT> device = ToDevice(*dc, points, total);
-    const Region interior = Region::FromPolyPolygon(device, std::span(counts, static_cast<size_t>(polygons)), FillRuleOf(*dc));
+    const RECT bounds = dc->DeviceBounds();
+    const Region interior = Region::FromPolyPolygon(device, std::span(counts, static_cast<size_t>(polygons)), FillRuleOf(*dc),
+                                                    bounds.top, bounds.bottom);
     Stroke outline;
     size_t start = 0;
     for (int i = 0; i < polygons; ++i) {
@@ -231,7 +234,8 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
         return TRUE;
     const double cx = (box.left + box.right - 1) / 2.0, cy = (box.top + box.bottom - 1) / 2.0;
     const double ax = (box.right - box.left) / 2.0, ay = (box.bottom - box.top) / 2.0;
-    const Region whole = EllipseRegion(cx, cy, ax, ay);
+    const RECT bounds = dc->DeviceBounds();
+    const Region whole = EllipseRegion(cx, cy, ax, ay, bounds);
     if (pen.IsNull()) {
         FillAndOutline(*dc, whole, {});
         return TRUE;
@@ -244,8 +248,8 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom)
     } else {
         // Centred on the one-pixel outline, half the width each side.
         const double half = pen.Width() / 2.0;
-        inside = EllipseRegion(cx, cy, ax - 0.5 - half, ay - 0.5 - half);
-        outline.on = Region::Combine(EllipseRegion(cx, cy, ax - 0.5 + half, ay - 0.5 + half), inside, RegionOp::Diff);
+        inside = EllipseRegion(cx, cy, ax - 0.5 - half, ay - 0.5 - half, bounds);
+        outline.on = Region::Combine(EllipseRegion(cx, cy, ax - 0.5 + half, ay - 0.5 + half, bounds), inside, RegionOp::Diff);
     }
     FillAndOutline(*dc, inside, outline);
     return TRUE;

@@ -185,3 +185,32 @@ TEST(Shapes, HatchStyles)
     }
     EXPECT_EQ(CreateHatchBrush(6, 0), nullptr);
 }
+
+TEST(Shapes, FarOffCoordinatesCostNothing)
+{
+    // Only what can show is computed: each of these would take minutes
+    // and gigabytes if the whole shape were rasterised.
+    TestCanvas c(8, 4);
+    Selected pen(c.dc, CreatePen(PS_DOT, 1, RGB(0, 0, 0)));
+    MoveToEx(c.dc, -2000000000, 1, nullptr);
+    LineTo(c.dc, 2000000000, 1);
+    EXPECT_EQ(c.Picture(), "........|#...###.|........|........"); // the pattern counted from far off
+    c.Fill(RGB(255, 255, 255));
+    SelectObject(c.dc, GetStockObject(NULL_PEN));
+    SelectObject(c.dc, GetStockObject(BLACK_BRUSH));
+    const POINT huge[] = {{-1000000000, -1000000000}, {1000000000, -1000000000}, {0, 1000000000}};
+    EXPECT_TRUE(Polygon(c.dc, huge, 3));
+    EXPECT_EQ(c.Count(RGB(255, 255, 255)), 0);
+    c.Fill(RGB(255, 255, 255));
+    SelectObject(c.dc, GetStockObject(NULL_BRUSH));
+    Selected wide(c.dc, CreatePen(PS_SOLID, 3, RGB(0, 0, 255)));
+    EXPECT_TRUE(Ellipse(c.dc, -1000000000, -1000000000, 1000000000, 1000000000));
+    EXPECT_EQ(c.Count(RGB(255, 255, 255)), 32);
+    MoveToEx(c.dc, 0, -1000000000, nullptr);
+    LineTo(c.dc, 0, 1000000000);
+    EXPECT_EQ(c.Count(RGB(0, 0, 255)), 8);
+    TestCanvas src(2, 1, RGB(255, 0, 0));
+    EXPECT_TRUE(StretchBlt(c.dc, 0, 0, 100000000, 100000000, src.dc, 0, 0, 2, 1, SRCCOPY));
+    EXPECT_EQ(c.Count(RGB(255, 0, 0)), 32);
+    EXPECT_FALSE(StretchBlt(c.dc, 0, 0, 1 << 30, 1, src.dc, 0, 0, 2, 1, SRCCOPY));
+}
