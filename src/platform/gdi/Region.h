@@ -40,7 +40,7 @@ public:
     // just above its lower end. Left and top edges belong to the polygon,
     // right and bottom edges do not.
     // Only rows minY <= y < maxY are made, so far-off coordinates cost nothing.
-    static constexpr int kRowLimit = 1 << 20;
+    static constexpr int kRowLimit = 1 << 16;
     static Region FromPolygon(std::span<const win::POINT> points, FillRule rule);
     static Region FromPolyPolygon(std::span<const win::POINT> points, std::span<const int> counts, FillRule rule,
                                   int minY = -kRowLimit, int maxY = kRowLimit);

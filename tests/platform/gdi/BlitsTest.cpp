@@ -182,6 +182,22 @@ TEST(Blits, StretchDIBitsFromMemory)
     EXPECT_EQ(SetDIBitsToDevice(c.dc, 0, 0, 2, 2, 0, 0, 0, 2, bits24, &info, DIB_RGB_COLORS), 2);
     EXPECT_EQ(c.Picture(), "rg|b#");
 
+    // DIB_PAL_COLORS: the table holds indices into the DC's palette.
+    struct PalDib {
+        BITMAPINFOHEADER header;
+        WORD indices[2];
+    } pal{};
+    pal.header.biWidth = 2;
+    pal.header.biHeight = 1;
+    pal.header.biBitCount = 8;
+    pal.header.biClrUsed = 2;
+    pal.indices[0] = 13; // default palette: red
+    pal.indices[1] = 16; // blue
+    const uint8_t palBits[] = {1, 0, 0, 0};
+    TestCanvas p(2, 1);
+    StretchDIBits(p.dc, 0, 0, 2, 1, 0, 0, 2, 1, palBits, reinterpret_cast<BITMAPINFO*>(&pal), DIB_PAL_COLORS, SRCCOPY);
+    EXPECT_EQ(p.Picture(), "br");
+
     // Bad headers draw nothing.
     BITMAPINFO bad = info;
     bad.bmiHeader.biCompression = BI_RLE8;
