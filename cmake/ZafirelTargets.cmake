@@ -27,6 +27,13 @@ function(zf_test_dir name dir)
   target_compile_definitions(${name} PRIVATE
     ZF_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     ZF_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ZAFIREL_BACKEND=headless;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-runtime")
+  # Every test runs headless, with a configuration and runtime directory of
+  # the build's own, never the user's. (A list-valued ENVIRONMENT property
+  # would be split by test discovery, so the variables go through a launcher.)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-config)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-runtime)
+  file(CHMOD ${CMAKE_BINARY_DIR}/test-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;ZAFIREL_BACKEND=headless;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/test-runtime")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
