@@ -421,6 +421,12 @@ bool BrushCopy(win::HDC hdst, const win::RECT& dest, win::HDC hsrc, const win::R
     win::OffsetRect(&wanted, -d.left, -d.top);
     Stretch(*src->Target(), ax, ay, win::COLORONCOLOR, wanted, scaled, valid);
     const Pixel key = src->ColorToPixel(transparent);
+    Conversion convert;
+    convert.monoToColour = scaled.IsMonochrome() && !dst->Target()->IsMonochrome();
+    convert.colourToMono = !scaled.IsMonochrome() && dst->Target()->IsMonochrome();
+    convert.text = dst->ColorToPixel(dst->State().textColor);
+    convert.background = dst->ColorToPixel(dst->State().bkColor);
+    convert.srcBackground = src->ColorToPixel(src->State().bkColor);
     std::optional<BrushSampler> sampler;
     if (dst->State().brush)
         sampler.emplace(*dst, *dst->State().brush);
@@ -430,7 +436,7 @@ bool BrushCopy(win::HDC hdst, const win::RECT& dest, win::HDC hsrc, const win::R
         const Pixel* in = scaled.Row(y - o.y - valid.top);
         for (int x = x1; x < x2; ++x) {
             const Pixel p = in[x - o.x - valid.left];
-            Pixel out = p;
+            Pixel out = convert(p);
             if (p == key && !(sampler && sampler->At(x - o.x, y - o.y, out)))
                 continue;
             row[x] = dst->Target()->Normalize(out);

@@ -218,6 +218,15 @@ TEST(Blits, BrushCopyReplacesOneColour)
     EXPECT_EQ(dst.Picture(), "s#s.|rrrr");
     EXPECT_TRUE(gdi::BrushCopy(dst.dc, {0, 0, 4, 2}, glyph.dc, {0, 0, 2, 1}, RGB(0, 255, 255)));
     EXPECT_EQ(dst.Picture(), "ss##|ss##");
+
+    // A monochrome glyph takes the text and background colours; its white is replaced.
+    TestCanvas mono(3, 1, RGB(255, 255, 255), true);
+    mono.Paint("#..");
+    TestCanvas out(3, 1);
+    SetTextColor(out.dc, RGB(0, 0, 255));
+    Selected red(out.dc, CreateSolidBrush(RGB(255, 0, 0)));
+    EXPECT_TRUE(gdi::BrushCopy(out.dc, {0, 0, 3, 1}, mono.dc, {0, 0, 3, 1}, RGB(255, 255, 255)));
+    EXPECT_EQ(out.Picture(), "brr");
 }
 
 TEST(Blits, GetDIBitsRoundTripsThroughStretchDIBits)
