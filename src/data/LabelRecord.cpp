@@ -164,6 +164,13 @@ int32_t LabelCountOf(int32_t figure)
     int64_t offset = 0, length = 0;
     if (!RecordPlace(figure, offset, length) || length < kLabelHeaderSize)
         return 0;
+    // A record that does not lie whole in the file loads empty: no labels.
+    try {
+        if (offset + length > LabelFile->Size())
+            return 0;
+    } catch (...) {
+        return 0;
+    }
     const std::unique_ptr<vcl::TMemoryStream> header = ReadFileBlock(LabelFile.get(), offset, kLabelHeaderSize);
     return header ? ReadHeader(ViewOf(*header)).LabelCount : 0;
 }

@@ -62,7 +62,8 @@ void ClearLabelRecord();
 void ResetLabelRecord();
 
 // The header's LabelCount of another figure's record, read from the file;
-// 0 without a label index, for a figure outside it or an unreadable header.
+// 0 without a label index, for a figure outside it, or a record that is
+// not whole in the file.
 int32_t LabelCountOf(int32_t figure);
 
 // Label index's text as stored, "" when index is outside 1 .. LabelCount.

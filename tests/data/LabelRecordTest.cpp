@@ -291,3 +291,19 @@ TEST_F(LabelRecordTest, ReferenceSizeZeroGivesNoPositions)
     EXPECT_TRUE(MarkerPos(2, x, y, a)) << "frame references need no scaling";
     EXPECT_EQ(MarkerAtPoint(10, 10), 0);
 }
+
+TEST_F(LabelRecordTest, RecordPlacesOutsideTheFile)
+{
+    const Bytes good = Record({{'p', 1, 1, 0, 1}}, {{"A", {1}}});
+    std::string file = storetest::LabelFile({good.Data(), good.Data(), good.Data()});
+    file[4 + 3] = 0x40;                        // figure 0's offset far beyond the end
+    file[4 + 6 + 4] = file[4 + 6 + 5] = '\xFF'; // figure 1's length past the end
+    files["kdu"] = file;
+    Open();
+    for (int32_t figure : {0, 1}) {
+        EXPECT_FALSE(LoadLabelRecord(figure)) << figure;
+        EXPECT_EQ(LabelCountOf(figure), 0) << figure;
+    }
+    EXPECT_TRUE(LoadLabelRecord(2));
+    EXPECT_EQ(LabelCountOf(2), 1);
+}
