@@ -234,16 +234,17 @@ BOOL WaitMessage()
 
 LRESULT DispatchMessage(const MSG* msg)
 {
-    if (!msg || !msg->hwnd)
-        return 0;
-    WindowRecord* w = Find(msg->hwnd);
-    if (!w)
+    if (!msg)
         return 0;
     if (msg->message == WM_TIMER && msg->lParam) {
+        if (msg->hwnd && !Find(msg->hwnd))
+            return 0;
         auto proc = reinterpret_cast<void (*)(HWND, UINT, UINT_PTR, DWORD)>(msg->lParam);
         proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
         return 0;
     }
+    if (!msg->hwnd || !Find(msg->hwnd))
+        return 0;
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

@@ -1,6 +1,8 @@
 #include "WindowTestSupport.h"
 
+#include "platform/user/Backend.h"
 #include "platform/user/Cursors.h"
+#include "platform/user/Mouse.h"
 #include "platform/user/WindowStyles.h"
 
 namespace zf::test {
@@ -65,6 +67,62 @@ HWND WindowTest::CreateChild(HWND parent, DWORD style, int x, int y, int w, int 
 {
     return CreateWindowEx(0, kClass, "", WS_CHILD | style, x, y, w, h, parent,
                           reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)), nullptr, nullptr);
+}
+
+namespace {
+
+void Post(zf::user::InputEvent::Kind kind, POINT pt, int button, UINT vk, std::string text)
+{
+    zf::user::InputEvent e;
+    e.kind = kind;
+    e.pt = pt;
+    e.button = button;
+    e.vk = vk;
+    e.hasText = true;
+    e.text = std::move(text);
+    zf::user::PostInput(e);
+}
+
+POINT Pointer()
+{
+    POINT p;
+    GetCursorPos(&p);
+    return p;
+}
+
+} // namespace
+
+void WindowTest::MoveTo(int x, int y)
+{
+    Post(zf::user::InputEvent::Kind::PointerMove, {x, y}, 0, 0, {});
+}
+
+void WindowTest::Press(int button)
+{
+    Post(zf::user::InputEvent::Kind::ButtonDown, Pointer(), button, 0, {});
+}
+
+void WindowTest::Release(int button)
+{
+    Post(zf::user::InputEvent::Kind::ButtonUp, Pointer(), button, 0, {});
+}
+
+void WindowTest::ClickAt(int x, int y, int button)
+{
+    MoveTo(x, y);
+    Press(button);
+    Release(button);
+    Pump();
+}
+
+void WindowTest::KeyDown(UINT vk, std::string text)
+{
+    Post(zf::user::InputEvent::Kind::KeyDown, {}, 0, vk, std::move(text));
+}
+
+void WindowTest::KeyUp(UINT vk)
+{
+    Post(zf::user::InputEvent::Kind::KeyUp, {}, 0, vk, {});
 }
 
 void WindowTest::Pump()

@@ -54,11 +54,21 @@ protected:
     std::vector<LoggedMessage> Logged(win::HWND hwnd, win::UINT msg) const;
     void ClearLog() { log_.clear(); }
 
+    // Input as the backend gives it, then dispatched.
+    static void MoveTo(int x, int y);
+    static void Press(int button = 0);
+    static void Release(int button = 0);
+    void ClickAt(int x, int y, int button = 0);
+    // A key stroke; text is what it types (nothing when omitted).
+    static void KeyDown(win::UINT vk, std::string text = {});
+    static void KeyUp(win::UINT vk);
+    static void Advance(uint64_t ms) { kernel::Clock::Advance(ms); }
+
     static WindowTest* current_;
     std::vector<LoggedMessage> log_;
     std::map<std::pair<win::HWND, win::UINT>, Handler> handlers_;
 
-private:
+    // The recording procedure, for classes a test registers itself.
     static win::LRESULT Proc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
 };
 
