@@ -1,7 +1,5 @@
 #include "platform/user/MessageBox.h"
 
-#include "platform/gdi/Font.h"
-#include "platform/gdi/FontTypes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/TextDraw.h"
 #include "platform/user/Activation.h"
@@ -21,6 +19,7 @@
 #include "platform/user/WindowPos.h"
 #include "platform/user/WindowStyles.h"
 #include "platform/user/WindowTree.h"
+#include "platform/user/internal/FrameDrawing.h"
 #include "platform/user/internal/PushButton.h"
 #include "platform/user/internal/State.h"
 
@@ -85,12 +84,6 @@ BoxState* StateOf(HWND box)
     return reinterpret_cast<BoxState*>(GetWindowLong(box, GWL_USERDATA));
 }
 
-HFONT TextFont()
-{
-    static HFONT font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-    return font;
-}
-
 void PaintBox(HWND box)
 {
     PAINTSTRUCT ps;
@@ -99,7 +92,7 @@ void PaintBox(HWND box)
     if (dc && s) {
         if (s->icon)
             DrawIcon(dc, kMargin, kMargin, s->icon);
-        HGDIOBJ old = SelectObject(dc, TextFont());
+        HGDIOBJ old = SelectObject(dc, MessageFont());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         RECT r = s->textRect;
@@ -227,7 +220,7 @@ void RegisterBoxClass()
 SIZE MeasureText(const std::string& text, int maxWidth)
 {
     HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, TextFont());
+    HGDIOBJ old = SelectObject(dc, MessageFont());
     RECT r{0, 0, maxWidth, 0};
     DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     SelectObject(dc, old);

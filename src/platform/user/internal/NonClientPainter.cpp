@@ -2,14 +2,13 @@
 // in the active or inactive colour with the system-menu icon, the title
 // and the minimise, maximise and close buttons.
 
-#include "platform/gdi/Font.h"
-#include "platform/gdi/FontTypes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/TextDraw.h"
 #include "platform/user/Cursors.h"
 #include "platform/user/HitTest.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowStyles.h"
+#include "platform/user/internal/FrameDrawing.h"
 #include "platform/user/internal/Internal.h"
 #include "platform/user/internal/NonClientGeometry.h"
 
@@ -18,35 +17,6 @@ namespace zf::user::detail {
 using namespace win;
 
 namespace {
-
-void Fill(HDC dc, int l, int t, int r, int b, int sysColor)
-{
-    RECT rc{l, t, r, b};
-    FillRect(dc, &rc, GetSysColorBrush(sysColor));
-}
-
-// One ring of an edge: top and left in one colour, bottom and right in another.
-void Ring(HDC dc, const RECT& r, int topLeft, int bottomRight)
-{
-    Fill(dc, r.left, r.top, r.right - 1, r.top + 1, topLeft);
-    Fill(dc, r.left, r.top, r.left + 1, r.bottom - 1, topLeft);
-    Fill(dc, r.left, r.bottom - 1, r.right, r.bottom, bottomRight);
-    Fill(dc, r.right - 1, r.top, r.right, r.bottom, bottomRight);
-}
-
-void RaisedEdge(HDC dc, RECT r)
-{
-    Ring(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-    InflateRect(&r, -1, -1);
-    Ring(dc, r, COLOR_3DHILIGHT, COLOR_3DSHADOW);
-}
-
-void SunkenEdge(HDC dc, RECT r)
-{
-    Ring(dc, r, COLOR_3DSHADOW, COLOR_3DHILIGHT);
-    InflateRect(&r, -1, -1);
-    Ring(dc, r, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
-}
 
 void PaintFrame(HDC dc, const WindowRecord& w)
 {
@@ -97,7 +67,7 @@ void PaintButton(HDC dc, const RECT& r, GlyphRows glyph, bool pressed, bool enab
 {
     if (IsRectEmpty(&r))
         return;
-    Fill(dc, r.left, r.top, r.right, r.bottom, COLOR_3DFACE);
+    FillSysRect(dc, r.left, r.top, r.right, r.bottom, COLOR_3DFACE);
     if (pressed) {
         Ring(dc, r, COLOR_3DDKSHADOW, COLOR_3DHILIGHT);
         RECT inner = r;
@@ -115,20 +85,14 @@ void PaintButton(HDC dc, const RECT& r, GlyphRows glyph, bool pressed, bool enab
     }
 }
 
-HFONT CaptionFont()
-{
-    static HFONT font = CreateFont(-11, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-    return font;
-}
-
 void PaintCaption(HDC dc, const WindowRecord& w)
 {
     CaptionLayout l = LayoutCaption(w.style, w.exStyle, w.rect.Width(), w.rect.Height());
     if (!l.present)
         return;
     bool active = w.nonClientActive;
-    Fill(dc, l.caption.left, l.caption.top, l.caption.right, l.caption.bottom, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-    Fill(dc, l.caption.left, l.caption.bottom, l.caption.right, l.caption.bottom + 1, COLOR_3DFACE);
+    FillSysRect(dc, l.caption.left, l.caption.top, l.caption.right, l.caption.bottom, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    FillSysRect(dc, l.caption.left, l.caption.bottom, l.caption.right, l.caption.bottom + 1, COLOR_3DFACE);
     if (!IsRectEmpty(&l.icon)) {
         HICON icon = w.cls->icon ? w.cls->icon : LoadIcon(nullptr, IDI_APPLICATION);
         DrawIconEx(dc, l.icon.left, l.icon.top, icon, l.icon.Width(), l.icon.Height(), 0, nullptr, 0);

@@ -1,7 +1,5 @@
 #include "platform/user/internal/PushButton.h"
 
-#include "platform/gdi/Font.h"
-#include "platform/gdi/FontTypes.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/TextDraw.h"
 #include "platform/user/Cursors.h"
@@ -17,6 +15,7 @@
 #include "platform/user/WindowPos.h"
 #include "platform/user/WindowStyles.h"
 #include "platform/user/WindowTree.h"
+#include "platform/user/internal/FrameDrawing.h"
 #include "platform/user/internal/State.h"
 
 #include <cctype>
@@ -47,22 +46,6 @@ void SetFlag(HWND h, LONG_PTR flag, bool on)
     }
 }
 
-HFONT ButtonFont()
-{
-    static HFONT font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-    return font;
-}
-
-void Edge(HDC dc, RECT r, int topLeft, int bottomRight)
-{
-    RECT t{r.left, r.top, r.right - 1, r.top + 1}, l{r.left, r.top, r.left + 1, r.bottom - 1};
-    RECT b{r.left, r.bottom - 1, r.right, r.bottom}, rr{r.right - 1, r.top, r.right, r.bottom};
-    FillRect(dc, &t, GetSysColorBrush(topLeft));
-    FillRect(dc, &l, GetSysColorBrush(topLeft));
-    FillRect(dc, &b, GetSysColorBrush(bottomRight));
-    FillRect(dc, &rr, GetSysColorBrush(bottomRight));
-}
-
 void Paint(HWND h)
 {
     PAINTSTRUCT ps;
@@ -77,22 +60,22 @@ void Paint(HWND h)
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
     RECT body = r;
     if (f & kDefault || focused) {
-        Edge(dc, body, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+        Ring(dc, body, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
         InflateRect(&body, -1, -1);
     }
     if (pressed) {
-        Edge(dc, body, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
+        Ring(dc, body, COLOR_BTNSHADOW, COLOR_BTNSHADOW);
     } else {
-        Edge(dc, body, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
+        Ring(dc, body, COLOR_BTNHIGHLIGHT, COLOR_3DDKSHADOW);
         InflateRect(&body, -1, -1);
-        Edge(dc, body, COLOR_3DLIGHT, COLOR_BTNSHADOW);
+        Ring(dc, body, COLOR_3DLIGHT, COLOR_BTNSHADOW);
     }
     char text[64];
     int n = GetWindowText(h, text, sizeof text);
     RECT tr = r;
     if (pressed)
         OffsetRect(&tr, 1, 1);
-    HGDIOBJ old = SelectObject(dc, ButtonFont());
+    HGDIOBJ old = SelectObject(dc, MessageFont());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     DrawText(dc, text, n, &tr, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
