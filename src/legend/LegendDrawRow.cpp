@@ -188,6 +188,7 @@ void DrawLineText(TRowContext& row)
     vcl::TFont& font = *row.Canvas.Font();
     font.SetStyle(line.Style);
     font.SetColor(line.LinkStyle > 0 ? LinkColor : line.Color);
+    row.Canvas.MoveTo(row.RunStartX, RunTop(row));
     if (line.FirstMark == -1) {
         DrawRun(row, line.First, line.Last, RunTop(row));
         LegendUnderline(row, line.Underlined, line.LinkStyle);

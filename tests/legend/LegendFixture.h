@@ -58,6 +58,16 @@ public:
                            static_cast<std::size_t>(line.Last - line.First + 1));
     }
 
+    // The width of text in the base font (Arial 9 points) with a style.
+    int TextWidth(std::string_view text, vcl::TFontStyles style = {})
+    {
+        vcl::TFont& font = *Canvas().Font();
+        font.SetName("Arial");
+        font.SetSize(9);
+        font.SetStyle(style);
+        return Canvas().TextWidth(text);
+    }
+
     void Clear(vcl::TColor color = vcl::clWhite)
     {
         Canvas().Brush()->SetStyle(vcl::bsSolid);
