@@ -13,6 +13,7 @@
 #include "platform/user/WindowTree.h"
 #include "platform/user/internal/Internal.h"
 #include "platform/user/internal/NonClientGeometry.h"
+#include "platform/user/internal/Presentation.h"
 #include "platform/user/internal/TextUtil.h"
 
 namespace win {
@@ -32,6 +33,8 @@ void SetText(HWND hwnd, const char* text)
     if (!w)
         return;
     w->text = text ? text : "";
+    if (!w->parent)
+        NotifyTopLevelChanged(hwnd);
     if (HasCaption(w->style)) {
         w->framePending = true;
         PaintFrameNow(hwnd);

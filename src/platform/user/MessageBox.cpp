@@ -304,8 +304,26 @@ int MessageBox(HWND hwnd, const char* text, const char* caption, UINT type)
     zf::user::SetWindowInspection(box, {"TMessageBox", "", {}});
 
     CancelMouseModes(owner);
-    bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (ownerWasEnabled)
+    // Undoes the box however the loop ends, an exception from a handler
+    // included: the owner comes back before the box goes, so that it is
+    // activated again.
+    struct Modal {
+        HWND box;
+        HWND owner;
+        bool ownerWasEnabled;
+        ~Modal()
+        {
+            if (ownerWasEnabled && IsWindow(owner))
+                EnableWindow(owner, TRUE);
+            if (IsWindow(box)) {
+                SetWindowLong(box, GWL_USERDATA, 0);
+                DestroyWindow(box);
+            }
+            if (owner && IsWindow(owner) && IsWindowVisible(owner))
+                SetActiveWindow(owner);
+        }
+    } modal{box, owner, owner && IsWindowEnabled(owner)};
+    if (modal.ownerWasEnabled)
         EnableWindow(owner, FALSE);
     ShowWindow(box, SW_SHOW);
     SetFocus(state->buttons.front());
@@ -323,17 +341,7 @@ int MessageBox(HWND hwnd, const char* text, const char* caption, UINT type)
         TranslateMessage(&m);
         DispatchMessage(&m);
     }
-    int result = state->result;
-    // The owner comes back before the box goes, so that it is activated.
-    if (ownerWasEnabled && IsWindow(owner))
-        EnableWindow(owner, TRUE);
-    if (IsWindow(box)) {
-        SetWindowLong(box, GWL_USERDATA, 0);
-        DestroyWindow(box);
-    }
-    if (owner && IsWindow(owner) && IsWindowVisible(owner))
-        SetActiveWindow(owner);
-    return result;
+    return state->result;
 }
 
 BOOL MessageBeep(UINT)

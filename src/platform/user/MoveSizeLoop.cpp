@@ -22,10 +22,23 @@ enum class Step { Continue, Stop };
 
 // Runs the loop with the mouse captured for hwnd; `handle` sees the mouse
 // and key messages, everything else is dispatched as usual.
+// Gives the capture back however the loop ends, exceptions included.
+struct CaptureHeld {
+    explicit CaptureHeld(HWND h) : hwnd(h) { SetCapture(h); }
+    ~CaptureHeld()
+    {
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
+    }
+    CaptureHeld(const CaptureHeld&) = delete;
+    CaptureHeld& operator=(const CaptureHeld&) = delete;
+    HWND hwnd;
+};
+
 template <class Handler>
 void TrackModally(HWND hwnd, Handler handle)
 {
-    SetCapture(hwnd);
+    CaptureHeld capture(hwnd);
     MSG m;
     for (;;) {
         if (GetCapture() != hwnd || !Find(hwnd))
@@ -44,8 +57,6 @@ void TrackModally(HWND hwnd, Handler handle)
         if (handle(m) == Step::Stop)
             break;
     }
-    if (GetCapture() == hwnd)
-        ReleaseCapture();
 }
 
 POINT ScreenPoint(HWND hwnd, LPARAM lParam)
@@ -141,6 +152,10 @@ bool TrackCaptionButton(HWND hwnd, LRESULT hit)
         return false;
     bool inside = true;
     SetPressed(hwnd, hit);
+    struct Unpress {
+        HWND hwnd;
+        ~Unpress() { SetPressed(hwnd, 0); }
+    } unpress{hwnd};
     TrackModally(hwnd, [&](const MSG& m) {
         if (m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP) {
             POINT p = ScreenPoint(hwnd, m.lParam);
@@ -154,7 +169,6 @@ bool TrackCaptionButton(HWND hwnd, LRESULT hit)
         }
         return Step::Continue;
     });
-    SetPressed(hwnd, 0);
     return inside && Find(hwnd);
 }
 

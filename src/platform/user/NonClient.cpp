@@ -234,7 +234,8 @@ void DefSetCursor(HWND hwnd, LRESULT hit, UINT mouseMessage)
     bool sizable = (w->style & WS_THICKFRAME) && !(w->style & WS_MAXIMIZE);
     switch (hit) {
     case HTCLIENT:
-        SetCursor(w->cls->cursor);
+        if (w->cls->cursor) // a class without a cursor leaves the shape to the window
+            SetCursor(w->cls->cursor);
         return;
     case HTLEFT:
     case HTRIGHT: id = sizable ? IDC_SIZEWE : IDC_ARROW; break;
