@@ -1,0 +1,94 @@
+// Layout and painting of a long legend, beside drawing the same characters
+// as plain text lines.
+
+#include "LongLegend.h"
+
+#include "legend/Legend.h"
+
+#include "platform/vcl/Bitmap.h"
+#include "platform/vcl/Canvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace legend::bench {
+namespace {
+
+constexpr int kWidth = 420;
+
+struct LongView {
+    explicit LongView(int height, uint8_t mode)
+    {
+        bitmap.SetSize(kWidth, height);
+        view = LegendCreate(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, bitmap.Canvas(), -1, mode);
+        const std::string text = LongLegend();
+        std::memcpy(view->Text.data(), text.data(), text.size());
+        view->TextLength = static_cast<uint16_t>(text.size());
+        Layout();
+    }
+    ~LongView() { LegendFree(view); }
+    void Layout() { LegendLayout(view, {0, 0, kWidth, bitmap.Height()}, 2, 2, 100, 90, "Arial"); }
+
+    vcl::TBitmap bitmap;
+    PLegend view = nullptr;
+};
+
+// Rows of the pane: 9 points, pitch 14.
+constexpr int kPaneHeight = 14 * 30;
+// Every row of the legend on one tall page.
+constexpr int kPageHeight = 14 * 420;
+
+void BM_LegendLayout(benchmark::State& state)
+{
+    LongView v(kPaneHeight, kScreenView);
+    for (auto _ : state)
+        v.Layout();
+    state.counters["bytes"] = v.view->TextLength;
+    state.counters["lines"] = v.view->LineCount;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * v.view->TextLength);
+}
+BENCHMARK(BM_LegendLayout)->Unit(benchmark::kMillisecond);
+
+void BM_LegendPaintPane(benchmark::State& state)
+{
+    LongView v(kPaneHeight, kScreenView);
+    for (auto _ : state)
+        LegendPaint(v.view);
+}
+BENCHMARK(BM_LegendPaintPane)->Unit(benchmark::kMillisecond);
+
+void BM_LegendDrawAllRows(benchmark::State& state)
+{
+    LongView v(kPageHeight, kPrintView);
+    for (auto _ : state)
+        for (int row = 1; row <= v.view->LineCount; ++row)
+            LegendDrawRow(v.view, static_cast<uint16_t>(row), 0, false);
+    state.counters["lines"] = v.view->LineCount;
+}
+BENCHMARK(BM_LegendDrawAllRows)->Unit(benchmark::kMillisecond);
+
+// The legend's characters without markup, one TextOut per laid-out line.
+void BM_PlainTextAllRows(benchmark::State& state)
+{
+    LongView v(kPageHeight, kPrintView);
+    LegendStartup();
+    std::vector<std::string> lines;
+    for (const TLegendLine& line : v.view->Lines) {
+        LegendToText(v.view, line.First, static_cast<int16_t>(line.Last - line.First + 1));
+        lines.emplace_back(TextBuffer);
+    }
+    vcl::TCanvas& canvas = *v.bitmap.Canvas();
+    canvas.Font()->SetName("Arial");
+    canvas.Font()->SetSize(9);
+    canvas.Brush()->SetStyle(vcl::bsClear);
+    for (auto _ : state)
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            canvas.TextOut(2, static_cast<int>(k) * 14, lines[k]);
+    LegendShutdown();
+}
+BENCHMARK(BM_PlainTextAllRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace legend::bench
