@@ -140,6 +140,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         if (S().capture == hwnd)
             ReleaseCapture();
         return 0;
+    case WM_SETREDRAW:
+        // While drawing is off the window gets no WM_PAINT; what it shows
+        // stays. The caller invalidates it when drawing is back on.
+        w->redrawOff = wParam == 0;
+        return 0;
     case WM_QUERYOPEN:
     case WM_QUERYENDSESSION:
         return TRUE;

@@ -93,7 +93,8 @@ MINMAXINFO QueryMinMaxInfo(HWND hwnd)
     mmi.ptMaxPosition = {-frame, -frame};
     bool sizable = w && (HasCaption(w->style) || (w->style & WS_THICKFRAME));
     mmi.ptMinTrackSize = sizable ? POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)} : POINT{0, 0};
-    mmi.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+    // Windows the user cannot size have no upper limit of their own.
+    mmi.ptMaxTrackSize = sizable ? POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)} : POINT{32767, 32767};
     if (w)
         SendMessage(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
     return mmi;

@@ -124,7 +124,7 @@ HDC MakeWindowDC(HWND hwnd, bool wholeWindow, const RECT* clientClip)
 
 bool HasWork(const WindowRecord& w)
 {
-    return !IsRectEmpty(&w.update) || w.framePending;
+    return !w.redrawOff && (!IsRectEmpty(&w.update) || w.framePending);
 }
 
 HWND FindInTree(HWND hwnd)
@@ -239,7 +239,7 @@ void InvalidateWholeWindow(HWND hwnd)
 void PaintFrameNow(HWND hwnd)
 {
     WindowRecord* w = Find(hwnd);
-    if (!w || !w->framePending || !IsShowing(*w))
+    if (!w || !w->framePending || w->redrawOff || !IsShowing(*w))
         return;
     w->framePending = false;
     SendMessage(hwnd, WM_NCPAINT, 1, 0);
@@ -347,7 +347,7 @@ BOOL UpdateWindow(HWND hwnd)
     WindowRecord* w = Find(hwnd);
     if (!w)
         return FALSE;
-    if (IsShowing(*w) && (!IsRectEmpty(&w->update) || w->framePending))
+    if (IsShowing(*w) && HasWork(*w))
         SendMessage(hwnd, WM_PAINT, 0, 0);
     return TRUE;
 }

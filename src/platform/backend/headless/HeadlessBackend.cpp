@@ -88,6 +88,15 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(std::move(o
     lastReal_ = std::chrono::steady_clock::now();
 }
 
+HeadlessBackend::~HeadlessBackend()
+{
+    // Errors reported by a backend that goes still fail the run.
+    if (Installed() == this) {
+        ExtraErrors() += ErrorCount();
+        Installed() = nullptr;
+    }
+}
+
 int HeadlessBackend::ErrorCount() const
 {
     return player_ ? player_->ErrorCount() : 0;

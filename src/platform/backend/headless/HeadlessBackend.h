@@ -35,6 +35,9 @@ struct HeadlessOptions {
 class HeadlessBackend final : public user::Backend {
 public:
     explicit HeadlessBackend(HeadlessOptions options);
+    ~HeadlessBackend() override;
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     win::SIZE ScreenSize() const override { return {options_.width, options_.height}; }
     int ScreenDepth() const override { return options_.depth; }

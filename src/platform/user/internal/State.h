@@ -57,6 +57,7 @@ struct WindowRecord {
     win::RECT update;
     bool erasePending = false;
     bool framePending = false;
+    bool redrawOff = false; // WM_SETREDRAW FALSE
 
     // The caption button held down by the mouse (a hit code), 0 when none.
     win::LRESULT pressedCaptionButton = 0;

@@ -1,0 +1,101 @@
+// Window DCs draw into the top-level window's back buffer, clipped to what
+// of the window shows; invalidation leads to WM_PAINT; a moved child leaves
+// its parent to repaint where it was.
+
+#include "WindowTestSupport.h"
+
+#include "platform/gdi/Gdi.h"
+#include "platform/user/Painting.h"
+#include "platform/user/Screen.h"
+#include "platform/user/WindowPos.h"
+#include "platform/user/WindowStyles.h"
+
+namespace zf::test {
+namespace {
+
+using namespace win;
+
+constexpr gdi::Pixel kRed = 0xFF0000;
+constexpr gdi::Pixel kWhite = 0xFFFFFF;
+
+void FillClient(HWND h, COLORREF color)
+{
+    HDC dc = GetDC(h);
+    RECT r;
+    GetClientRect(h, &r);
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    ReleaseDC(h, dc);
+}
+
+class PaintingTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        top_ = CreateTop(WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
+        lower_ = CreateChild(top_, WS_VISIBLE, 10, 10, 50, 50);
+        upper_ = CreateChild(top_, WS_VISIBLE, 40, 40, 50, 50); // made later: in front
+        Pump();
+        ClearLog();
+    }
+    gdi::Pixel At(int x, int y) const { return zf::user::TopLevelPixels(top_)->At(x, y); }
+    HWND top_ = nullptr, lower_ = nullptr, upper_ = nullptr;
+};
+
+TEST_F(PaintingTest, DrawingOutsideAPaintStaysAndKeepsOffChildrenAndSiblingsInFront)
+{
+    FillClient(top_, RGB(255, 0, 0));
+    EXPECT_EQ(At(5, 5), kRed);
+    EXPECT_EQ(At(20, 20), kWhite); // a child's area is not the parent's
+    FillClient(lower_, RGB(255, 0, 0));
+    EXPECT_EQ(At(20, 20), kRed);
+    EXPECT_EQ(At(45, 45), kWhite); // the sibling in front keeps its pixels
+    EXPECT_EQ(At(55, 55), kWhite);
+    Pump();
+    EXPECT_EQ(At(20, 20), kRed); // nothing asked for a repaint
+}
+
+TEST_F(PaintingTest, InvalidationBringsPaintWithEraseAndUpdateWindowBringsItAtOnce)
+{
+    FillClient(lower_, RGB(255, 0, 0));
+    RECT part{0, 0, 10, 10};
+    InvalidateRect(lower_, &part, TRUE);
+    RECT update;
+    EXPECT_TRUE(GetUpdateRect(lower_, &update, FALSE));
+    EXPECT_EQ(update, part);
+    UpdateWindow(lower_);
+    EXPECT_EQ(Names(lower_, {WM_PAINT, WM_ERASEBKGND}), (std::vector<std::string>{"WM_PAINT", "WM_ERASEBKGND"}));
+    EXPECT_EQ(At(15, 15), kWhite); // erased within the invalid part
+    EXPECT_EQ(At(25, 25), kRed);   // and only there
+    EXPECT_FALSE(GetUpdateRect(lower_, &update, FALSE));
+    ClearLog();
+    Pump();
+    EXPECT_TRUE(Logged(lower_, WM_PAINT).empty());
+}
+
+TEST_F(PaintingTest, AMovedChildLeavesItsParentToRepaintWhereItWas)
+{
+    SetWindowPos(lower_, nullptr, 120, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT update;
+    EXPECT_TRUE(GetUpdateRect(top_, &update, FALSE));
+    EXPECT_EQ(update, (RECT{10, 10, 60, 60}));
+    Pump();
+    EXPECT_EQ(Logged(lower_, WM_PAINT).size(), 1u);
+    EXPECT_EQ(Logged(upper_, WM_PAINT).size(), 1u); // it was under the old place too
+}
+
+TEST_F(PaintingTest, RedrawOffHoldsBackPaintUntilItIsOnAgain)
+{
+    SendMessage(lower_, WM_SETREDRAW, FALSE, 0);
+    InvalidateRect(lower_, nullptr, TRUE);
+    Pump();
+    EXPECT_TRUE(Logged(lower_, WM_PAINT).empty());
+    SendMessage(lower_, WM_SETREDRAW, TRUE, 0);
+    Pump();
+    EXPECT_EQ(Logged(lower_, WM_PAINT).size(), 1u);
+}
+
+} // namespace
+} // namespace zf::test
