@@ -1,11 +1,12 @@
 #include "legend/LegendPane.h"
 
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/PaintBox.h"
 
 namespace legend {
 
-// The window-based controls bind here; until a view has them, it is drawn
-// on its canvas alone, as big as the canvas's clip box.
+// A screen view without a paint box draws on its canvas alone, as big as
+// the canvas's clip box, white with black text.
 
 namespace {
 
@@ -16,38 +17,53 @@ win::RECT CanvasBox(const TLegend& view)
 
 } // namespace
 
-vcl::TColor PaneColor(const TLegend&)
+vcl::TColor PaneColor(const TLegend& view)
 {
-    return vcl::clWhite;
+    return view.PaintBox ? view.PaintBox->Color() : vcl::clWhite;
 }
 
-vcl::TColor PaneFontColor(const TLegend&)
+vcl::TColor PaneFontColor(const TLegend& view)
 {
-    return vcl::clBlack;
+    return view.PaintBox ? view.PaintBox->Font()->Color() : vcl::clBlack;
 }
 
-int PaneLeft(const TLegend&)
+int PaneLeft(const TLegend& view)
 {
-    return 0;
+    return view.PaintBox ? view.PaintBox->Left() : 0;
 }
 
 int PaneWidth(const TLegend& view)
 {
-    return CanvasBox(view).Width();
+    return view.PaintBox ? view.PaintBox->Width() : CanvasBox(view).Width();
 }
 
 int PaneHeight(const TLegend& view)
 {
-    return CanvasBox(view).Height();
+    return view.PaintBox ? view.PaintBox->Height() : CanvasBox(view).Height();
 }
 
-void SetPaneHeight(TLegend&, int) {}
+void SetPaneHeight(TLegend& view, int height)
+{
+    if (view.PaintBox)
+        view.PaintBox->SetHeight(height);
+}
 
-void PlacePane(TLegend&, win::RECT&) {}
+void PlacePane(TLegend& view, win::RECT& r)
+{
+    if (view.OuterFrame) {
+        view.OuterFrame->SetBoundsRect(r);
+        win::InflateRect(&r, -1, -1);
+    }
+    if (view.PaintBox)
+        view.PaintBox->SetBoundsRect(r);
+}
 
 win::RECT PaneScreenRect(const TLegend& view)
 {
-    return CanvasBox(view);
+    if (!view.PaintBox)
+        return CanvasBox(view);
+    const win::POINT origin = view.PaintBox->ClientToScreen({0, 0});
+    return {origin.x, origin.y, origin.x + view.PaintBox->Width(), origin.y + view.PaintBox->Height()};
 }
 
 int VertPosition(const TLegend&)

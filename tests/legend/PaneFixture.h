@@ -1,0 +1,90 @@
+#pragma once
+// A screen view in a real pane: a top-level host window holding the paint
+// box (and, where given, the scroll bars and the frame), on the virtual
+// clock of a fresh window manager.
+
+#include "legend/Legend.h"
+
+#include "platform/kernel/Clock.h"
+#include "platform/user/Session.h"
+#include "platform/user/WindowStyles.h"
+#include "platform/vcl/CustomControl.h"
+#include "platform/vcl/PaintBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace legend::test {
+
+class THostWindow : public vcl::TCustomControl {
+public:
+    explicit THostWindow(vcl::TComponent* owner, int left = 100, int top = 100)
+        : TCustomControl(owner)
+    {
+        SetBounds(left, top, 500, 400);
+    }
+
+protected:
+    void CreateParams(vcl::TCreateParams& params) override
+    {
+        TCustomControl::CreateParams(params);
+        params.Style = win::WS_OVERLAPPED | win::WS_CAPTION | win::WS_VISIBLE;
+        params.WndParent = nullptr;
+    }
+};
+
+class PaneTest : public ::testing::Test {
+protected:
+    // The pane's place in the host: its frame.
+    static constexpr win::RECT kFrame{10, 10, 330, 150};
+
+    void SetUp() override
+    {
+        kernel::Clock::UseVirtual(1000);
+        zf::user::ResetWindowManager();
+        LegendStartup();
+        host = std::make_unique<THostWindow>(nullptr);
+        host->SetColor(vcl::clWhite);
+        box = new vcl::TPaintBox(host.get());
+        box->SetParent(host.get());
+        box->SetColor(vcl::clWhite);
+        host->HandleNeeded();
+        view = LegendCreate(box, nullptr, nullptr, nullptr, nullptr, host->Handle(), box->Canvas(), 12287, kScreenView);
+    }
+    void TearDown() override
+    {
+        LegendFree(view);
+        host.reset();
+        LegendShutdown();
+        zf::user::ResetWindowManager();
+    }
+
+    void Show(std::string_view text, const win::RECT& frame = kFrame, uint16_t size = 90, int16_t margin = 2)
+    {
+        std::memcpy(view->Text.data(), text.data(), text.size());
+        view->TextLength = static_cast<uint16_t>(text.size());
+        LegendLayout(view, frame, margin, margin, 100, size, "Arial");
+        LegendPaint(view);
+    }
+
+    win::COLORREF Pixel(int x, int y) { return static_cast<win::COLORREF>(box->Canvas()->Pixels(x, y)) & 0xFFFFFF; }
+    // The pane's pixels, row by row.
+    std::vector<win::COLORREF> Pixels()
+    {
+        std::vector<win::COLORREF> pixels;
+        for (int y = 0; y < box->Height(); ++y)
+            for (int x = 0; x < box->Width(); ++x)
+                pixels.push_back(Pixel(x, y));
+        return pixels;
+    }
+
+    std::unique_ptr<THostWindow> host;
+    vcl::TPaintBox* box = nullptr;
+    PLegend view = nullptr;
+};
+
+} // namespace legend::test
