@@ -1,0 +1,298 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include "platform/kernel/Clock.h"
+#include "platform/user/Activation.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Messaging.h"
+#include "platform/user/Screen.h"
+#include "platform/user/SysCommands.h"
+#include "platform/user/WindowPos.h"
+#include "platform/user/WindowTree.h"
+
+#include <SDL.h>
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zf::sdl {
+
+using namespace win;
+
+namespace {
+
+// The longest single wait: a safety net, not a poll.
+constexpr uint64_t kLongestWait = 1000;
+// How long focus news of other windows is taken as older than a raise.
+constexpr uint64_t kRaiseSettles = 500;
+
+bool AnyReady(std::span<pollfd> fds)
+{
+    if (fds.empty())
+        return false;
+    for (pollfd& p : fds)
+        p.revents = 0;
+    return ::poll(fds.data(), fds.size(), 0) > 0;
+}
+
+// The window whose modal box keeps it disabled: that box is the one to
+// activate instead.
+HWND EnabledOwnedBy(HWND owner)
+{
+    HWND found = nullptr;
+    EnumWindows(
+        [&](HWND h, LPARAM) {
+            if (GetWindow(h, GW_OWNER) == owner && IsWindowVisible(h) && IsWindowEnabled(h)) {
+                found = h;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        0);
+    return found;
+}
+
+} // namespace
+
+SdlBackend::VideoLease::~VideoLease()
+{
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlBackend::SdlBackend()
+    : input_({[this](uint32_t id) { return DesktopOrigin(id); },
+              [](const user::InputEvent& e) { user::PostInput(e); },
+              [](POINT pt) { SDL_WarpMouseGlobal(pt.x, pt.y); }})
+{
+    SDL_Rect bounds{0, 0, 1024, 768};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0)
+        bounds = {0, 0, 1024, 768};
+    screen_ = {bounds.w, bounds.h};
+    wakeEvent_ = SDL_RegisterEvents(1);
+    watcher_ = std::make_unique<FdWatcher>(wakeEvent_);
+    SDL_StartTextInput();
+}
+
+SdlBackend::~SdlBackend()
+{
+    watcher_.reset();
+    byId_.clear();
+    windows_.clear();
+}
+
+SDL_Window* SdlBackend::DesktopWindowOf(HWND hwnd) const
+{
+    auto it = windows_.find(hwnd);
+    return it == windows_.end() ? nullptr : it->second->Window();
+}
+
+HWND SdlBackend::HandleOf(uint32_t windowId) const
+{
+    auto it = byId_.find(windowId);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+std::optional<POINT> SdlBackend::DesktopOrigin(uint32_t windowId) const
+{
+    SDL_Window* window = DesktopWindowOf(HandleOf(windowId));
+    if (!window)
+        return std::nullopt;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    return POINT{x, y};
+}
+
+void SdlBackend::Wait(const user::WaitRequest& request)
+{
+    if (HandlePendingEvents() || !request.mayBlock || AnyReady(request.fds))
+        return;
+    if (!request.fds.empty())
+        watcher_->Watch(request.fds);
+    SDL_Event event;
+    bool got = false;
+    for (;;) {
+        uint64_t now = kernel::Clock::Now();
+        if (request.deadline != UINT64_MAX && now >= request.deadline)
+            break;
+        uint64_t left = request.deadline == UINT64_MAX ? kLongestWait : request.deadline - now;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min(left, kLongestWait)))) {
+            got = true;
+            break;
+        }
+    }
+    // Before anything is handled: handling may wait again.
+    watcher_->Stop();
+    if (got) {
+        Handle(event);
+        HandlePendingEvents();
+    }
+}
+
+bool SdlBackend::HandlePendingEvents()
+{
+    bool any = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        Handle(event);
+        any = true;
+    }
+    input_.Flush();
+    ApplyDesktopRequests();
+    return any;
+}
+
+void SdlBackend::Handle(const SDL_Event& event)
+{
+    if (event.type == wakeEvent_ || input_.Translate(event))
+        return;
+    if (event.type == SDL_WINDOWEVENT)
+        HandleWindowEvent(event.window);
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event)
+{
+    HWND hwnd = HandleOf(event.windowID);
+    auto it = windows_.find(hwnd);
+    if (it == windows_.end())
+        return;
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        if (const gdi::Bitmap* pixels = user::TopLevelPixels(hwnd))
+            it->second->PresentAll(*pixels);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focusGained_ = hwnd;
+        break;
+    case SDL_WINDOWEVENT_MOVED: {
+        // The desktop put the window elsewhere than asked: the window
+        // manager must know where it really is.
+        POINT at{event.data1, event.data2};
+        if (it->second->WasAskedFor(at))
+            movedByDesktop_.erase(hwnd);
+        else
+            movedByDesktop_[hwnd] = at;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SdlBackend::ApplyDesktopRequests()
+{
+    std::map<HWND, POINT> moved;
+    moved.swap(movedByDesktop_);
+    for (auto& [hwnd, at] : moved) {
+        if (IsWindow(hwnd))
+            SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    HWND focused = focusGained_;
+    focusGained_ = nullptr;
+    if (focused && IsWindow(focused))
+        FocusGainedBy(focused);
+}
+
+void SdlBackend::FocusGainedBy(HWND hwnd)
+{
+    if (raised_) {
+        bool settled = hwnd == raised_ || kernel::Clock::Now() - raisedAt_ > kRaiseSettles;
+        if (!settled)
+            return;
+        raised_ = nullptr;
+    }
+    HWND active = GetActiveWindow();
+    if (hwnd == active)
+        return;
+    HWND target = IsWindowEnabled(hwnd) ? hwnd : EnabledOwnedBy(hwnd);
+    if (target && target != active) {
+        SetActiveWindow(target);
+        return;
+    }
+    // The desktop focused a window the window manager keeps inactive: the
+    // active one comes forward again.
+    if (SDL_Window* window = DesktopWindowOf(active)) {
+        SDL_RaiseWindow(window);
+        raised_ = active;
+        raisedAt_ = kernel::Clock::Now();
+    }
+}
+
+void SdlBackend::TopLevelChanged(HWND hwnd, const user::TopLevelState& state)
+{
+    auto it = windows_.find(hwnd);
+    if (it == windows_.end()) {
+        // Desktop windows are made when first shown: many top-level
+        // windows never are.
+        if (!state.visible)
+            return;
+        std::unique_ptr<DesktopWindow> window = DesktopWindow::Create(state, GetWindow(hwnd, GW_OWNER) != nullptr);
+        if (!window) {
+            std::fprintf(stderr, "Zafirel: the desktop refused a window: %s\n", SDL_GetError());
+            return;
+        }
+        byId_[window->Id()] = hwnd;
+        it = windows_.emplace(hwnd, std::move(window)).first;
+    }
+    DesktopWindow::Applied applied = it->second->Apply(state);
+    if (applied.raised) {
+        raised_ = hwnd;
+        raisedAt_ = kernel::Clock::Now();
+    }
+    if (applied.shown) {
+        if (const gdi::Bitmap* pixels = user::TopLevelPixels(hwnd))
+            it->second->PresentAll(*pixels);
+    }
+}
+
+void SdlBackend::TopLevelDestroyed(HWND hwnd)
+{
+    auto it = windows_.find(hwnd);
+    if (it == windows_.end())
+        return;
+    byId_.erase(it->second->Id());
+    movedByDesktop_.erase(hwnd);
+    if (focusGained_ == hwnd)
+        focusGained_ = nullptr;
+    if (raised_ == hwnd)
+        raised_ = nullptr;
+    windows_.erase(it);
+}
+
+void SdlBackend::Present(HWND hwnd, const gdi::Bitmap& pixels, const RECT& dirty)
+{
+    auto it = windows_.find(hwnd);
+    // A hidden window gets all its pixels when it is shown.
+    if (it != windows_.end() && it->second->State().visible)
+        it->second->Present(pixels, dirty);
+}
+
+void SdlBackend::WarpPointer(POINT screenPt)
+{
+    SDL_WarpMouseGlobal(screenPt.x, screenPt.y);
+}
+
+void SdlBackend::ConfinePointer(const RECT* screenRect)
+{
+    input_.Confine(screenRect);
+}
+
+std::optional<std::string> SdlBackend::ClipboardText()
+{
+    if (!SDL_HasClipboardText())
+        return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+void SdlBackend::SetClipboardText(const std::string& utf8)
+{
+    SDL_SetClipboardText(utf8.c_str());
+}
+
+} // namespace zf::sdl

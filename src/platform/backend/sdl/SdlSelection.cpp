@@ -1,0 +1,59 @@
+#include "platform/backend/sdl/SdlSelection.h"
+
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/gdi/DeviceCaps.h"
+#include "platform/kernel/Clock.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace zf::sdl {
+
+namespace {
+
+bool Set(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+bool SdlSelected()
+{
+    if (Set("ZAFIREL_BACKEND"))
+        return std::string_view(std::getenv("ZAFIREL_BACKEND")) == "sdl";
+    return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+}
+
+SdlBackend* InstallSdlBackend()
+{
+    // Ctrl+C and SIGTERM end the program as they do any other.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A click on an inactive window activates it and is a click too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A drag goes on outside the window it started in.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The pictures are made in memory: the window system's own surface
+    // takes them with the least copying.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "Zafirel: cannot open the desktop: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    if (kernel::Clock::Mode() != kernel::ClockMode::Real)
+        kernel::Clock::UseReal();
+    auto backend = std::make_unique<SdlBackend>();
+    SdlBackend* installed = backend.get();
+    win::SIZE screen = installed->ScreenSize();
+    gdi::SetDisplaySize(screen.cx, screen.cy);
+    gdi::SetDisplayDepth(24);
+    user::SetBackend(std::move(backend));
+    return installed;
+}
+
+} // namespace zf::sdl
