@@ -110,6 +110,7 @@ void ActivateNextAfter(HWND hwnd)
 
 void ForgetWindow(HWND hwnd)
 {
+    ForgetCaretOf(hwnd);
     State& s = S();
     if (s.active == hwnd)
         s.active = nullptr;

@@ -398,6 +398,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
     w->erasePending = false;
     *ps = PAINTSTRUCT{};
     ps->rcPaint = update;
+    HideCaretForPaint(hwnd);
     ps->hdc = MakeWindowDC(hwnd, false, &update);
     if (erase && ps->hdc && !SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(ps->hdc), 0))
         ps->fErase = TRUE;
@@ -409,6 +410,7 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps)
     if (!ps || !ps->hdc)
         return FALSE;
     ReleaseDC(hwnd, ps->hdc);
+    ShowCaretAfterPaint(hwnd);
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/user/Session.h"
 
+#include "platform/user/Caret.h"
 #include "platform/user/WindowTree.h"
 #include "platform/user/internal/Internal.h"
 
@@ -17,6 +18,7 @@ void ResetWindowManager()
         for (win::HWND h : tops)
             win::DestroyWindow(h);
     }
+    win::DestroyCaret();
     s.posted.clear();
     s.rawInput.clear();
     s.convertedInput.clear();

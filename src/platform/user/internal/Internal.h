@@ -111,3 +111,12 @@ void ReleaseSurface(WindowRecord& w);
 win::HBITMAP DesktopSurface();
 
 } // namespace zf::user::detail
+
+namespace zf::user::detail {
+
+// The caret is taken off while its window paints (Caret.cpp).
+void HideCaretForPaint(win::HWND hwnd);
+void ShowCaretAfterPaint(win::HWND hwnd);
+void ForgetCaretOf(win::HWND hwnd);
+
+} // namespace zf::user::detail
