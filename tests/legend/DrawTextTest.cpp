@@ -186,6 +186,39 @@ TEST(LegendDrawText, LastLineClearsThePaneBelowIt)
     EXPECT_EQ(f.Pixel(199, 59), kWhite);
 }
 
+TEST(LegendDrawText, TextAfterASignIsDrawnWhereLayoutPutIt)
+{
+    const auto firstBlack = [](LegendFixture& f) {
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < 14; ++y)
+                if (f.Pixel(x, y) == kBlack)
+                    return x;
+        return -1;
+    };
+    LegendFixture plain(200, 28, kScreenView);
+    DrawFirstRow(plain, "l");
+    const int bearing = firstBlack(plain) - 2;
+    // The signs in red, the text after them in black.
+    for (const char* sign : {"\\m", "\\w", "\\=", "ab\\\t-3;", "ab\\\t;", "\\\t4;"}) {
+        SCOPED_TRACE(sign);
+        LegendFixture f(200, 28, kScreenView);
+        DrawFirstRow(f, std::string("\\r") + sign + "\\1l");
+        const int laidOut = f.Line(0).Width - f.TextWidth("l");
+        EXPECT_EQ(firstBlack(f), laidOut + bearing);
+    }
+}
+
+TEST(LegendDrawText, CanvasKeepsItsTextAlignment)
+{
+    LegendFixture f(200, 28, kScreenView);
+    DrawFirstRow(f, "a\\fb\\uc");
+    f.Clear();
+    f.Canvas().Brush()->SetStyle(vcl::bsClear);
+    f.Canvas().TextOut(100, 0, "l");
+    const Ink ink = InkOf(f, 0, 200);
+    EXPECT_GE(ink.left, 100);
+}
+
 // A wide table row printed in strips of 96 pixels: each strip shows, between
 // the margins, what a wide enough page shows at that place.
 TEST(LegendDrawText, PaperStripsShowTheContinuationBetweenTheMargins)

@@ -56,3 +56,54 @@ TEST_F(PaneTest, ObscuredOnlyWhenAnotherActiveWindowOverlapsThePane)
 
 } // namespace
 } // namespace legend::test
+
+namespace legend::test {
+namespace {
+
+TEST_F(PaneTest, FirstHeaderRuleMakesTheHeader)
+{
+    struct Case {
+        int height;
+        int headerLines;
+    };
+    const std::string text = "title\r\nsubtitle\r\n\\~Mcolumns\r\nbody\r\n\\~Zmore\r\nlast";
+    for (const Case c : {Case{140, 3}, Case{14 * 5, 3}, Case{14 * 4, 0}, Case{14 * 2, 0}, Case{14, 0}, Case{10, 0}}) {
+        SCOPED_TRACE(c.height);
+        Show(text, {10, 10, 330, 10 + c.height});
+        EXPECT_EQ(view->HeaderLines, c.headerLines);
+    }
+}
+
+TEST_F(PaneTest, HeaderRuleCarriedByAWrapCountsItsNewLine)
+{
+    // "\~" stands after the break point, so it belongs to the second line.
+    Show("aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa aaaa \\~Mhead\r\nbody");
+    ASSERT_GE(view->Lines.size(), 3u);
+    int line = 0;
+    const int index = static_cast<int>(std::string_view(reinterpret_cast<const char*>(view->Text.data()),
+                                                        view->TextLength).find("\\~"));
+    while (line + 1 < static_cast<int>(view->Lines.size()) && view->Lines[static_cast<std::size_t>(line + 1)].First <= index)
+        ++line;
+    EXPECT_EQ(view->HeaderLines, line + 1);
+}
+
+TEST_F(PaneTest, PaneNarrowerThanTheScrollBarHasNoWidth)
+{
+    Show("some text that wraps", {10, 10, 15, 150});
+    EXPECT_EQ(view->ViewWidth, 0);
+    EXPECT_EQ(view->WrapLimit, 0);
+    EXPECT_LE(view->LineCount, view->TextLength);
+}
+
+TEST_F(PaneTest, PaneLowerThanARowShowsItsBackground)
+{
+    box->SetColor(vcl::clSilver);
+    box->Canvas()->Brush()->SetColor(vcl::clRed);
+    box->Canvas()->FillRect({0, 0, 320, 140});
+    Show("text", {10, 10, 330, 20});
+    EXPECT_EQ(view->VisibleLines, 0);
+    EXPECT_EQ(Pixel(5, 5), 0xC0C0C0u);
+}
+
+} // namespace
+} // namespace legend::test
