@@ -349,6 +349,8 @@ BOOL UpdateWindow(HWND hwnd)
         return FALSE;
     if (IsShowing(*w) && HasWork(*w))
         SendMessage(hwnd, WM_PAINT, 0, 0);
+    // Painted at once is also shown at once, loop or no loop.
+    FlushPresents();
     return TRUE;
 }
 

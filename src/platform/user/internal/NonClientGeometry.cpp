@@ -12,7 +12,15 @@ namespace {
 
 constexpr int kButtonWidth = 16;
 constexpr int kButtonHeight = 14;
+constexpr int kSmallButtonWidth = 12;
+constexpr int kSmallButtonHeight = 10;
 constexpr int kIconSize = 16;
+
+// Tool windows have the small caption.
+int CaptionHeight(DWORD exStyle)
+{
+    return GetSystemMetrics((exStyle & WS_EX_TOOLWINDOW) ? SM_CYSMCAPTION : SM_CYCAPTION);
+}
 
 } // namespace
 
@@ -49,7 +57,7 @@ FrameInsets FrameInsetsFor(DWORD style, DWORD exStyle)
     int edge = (exStyle & WS_EX_CLIENTEDGE) ? GetSystemMetrics(SM_CXEDGE) : 0;
     FrameInsets f{frame + edge, frame + edge, frame + edge, frame + edge};
     if (HasCaption(style))
-        f.top += GetSystemMetrics(SM_CYCAPTION);
+        f.top += CaptionHeight(exStyle);
     return f;
 }
 
@@ -60,7 +68,7 @@ CaptionLayout LayoutCaption(DWORD style, DWORD exStyle, int width, int height)
         return l;
     l.present = true;
     int frame = FrameWidth(FrameKindFor(style, exStyle));
-    int captionHeight = GetSystemMetrics(SM_CYCAPTION) - 1; // the last row is the line below
+    int captionHeight = CaptionHeight(exStyle) - 1; // the last row is the line below
     l.caption = {frame, frame, width - frame, frame + captionHeight};
     RECT& c = l.caption;
     int textLeft = c.left + 2;
@@ -71,7 +79,9 @@ CaptionLayout LayoutCaption(DWORD style, DWORD exStyle, int width, int height)
     int right = c.right - 2;
     if (style & WS_SYSMENU) {
         int top = c.top + 2;
-        l.close = {right - kButtonWidth, top, right, top + kButtonHeight};
+        bool small = (exStyle & WS_EX_TOOLWINDOW) != 0;
+        l.close = {right - (small ? kSmallButtonWidth : kButtonWidth), top, right,
+                   top + (small ? kSmallButtonHeight : kButtonHeight)};
         right = l.close.left - 2;
         if ((style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) && !(exStyle & WS_EX_TOOLWINDOW)) {
             l.maximize = {right - kButtonWidth, top, right, top + kButtonHeight};
