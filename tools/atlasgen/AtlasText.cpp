@@ -26,6 +26,34 @@ std::string ToAtlasText(std::string_view utf8)
     return text;
 }
 
+std::string UnlinkFirstLabelRow(std::string text, int figure)
+{
+    const std::string own = "-" + std::to_string(figure) + " ";
+    for (size_t at = text.find("\\^-"); at != std::string::npos; at = text.find("\\^-", at + 1)) {
+        const size_t end = text.find(';', at);
+        if (end == std::string::npos)
+            break;
+        const std::string content = text.substr(at + 2, end - at - 2) + ",";
+        bool firstRow = false;
+        for (size_t item = 0; item < content.size();) {
+            const size_t comma = content.find(',', item);
+            const std::string entry = content.substr(item, comma - item);
+            if (entry.starts_with(own)) {
+                firstRow = entry.substr(own.size()) == "0";
+                break;
+            }
+            item = comma + 1;
+        }
+        if (!firstRow)
+            continue;
+        const size_t close = text.find("\\!", end);
+        if (close != std::string::npos)
+            text.erase(close, 2);
+        text.erase(at, end + 1 - at);
+    }
+    return text;
+}
+
 std::string ExpandTemplate(std::string_view text, const TemplateContext& context)
 {
     std::string out;

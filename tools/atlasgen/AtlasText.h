@@ -18,6 +18,12 @@ struct TemplateContext {
     std::function<int(std::string_view structureKey)> labelRow; // 0-based row on this figure
 };
 
+// A label link to the first label row has the link value 0, which the index
+// pane takes for a link to figure 0; such links (resolved for this figure)
+// are turned into plain text: the construct and the link end that follows
+// it are removed, the link text stays.
+std::string UnlinkFirstLabelRow(std::string text, int figure);
+
 // Resolves {S}, {PS}, {F:key}, {P:key} and {R:structure} (see Catalog.h),
 // {T}, a TAB byte (invisible in the catalogue's sources otherwise), and {I},
 // the markup's position escape (a backslash and a TAB).

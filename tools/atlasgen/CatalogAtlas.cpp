@@ -7,8 +7,12 @@
 #include "atlasgen/SplashPicture.h"
 #include "atlasgen/StripBuilder.h"
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace atlasgen {
 
@@ -48,24 +52,47 @@ BuiltAtlas BuildCatalogAtlas(const Catalog& catalog)
     atlas.stripGroups = strips.groups;
     atlas.stripGroupOfFigure = strips.groupOfFigure;
 
-    // Every figure is tried, so one run reports all the catalogue's faults.
-    std::string faults;
-    for (size_t i = 0; i < catalog.figures.size(); ++i) {
-        FigureContext context;
-        context.index = static_cast<int>(i);
-        context.figureNumber = [&keys](std::string_view key) { return keys(key); };
-        const int group = strips.groupOfFigure[i];
-        if (group >= 0)
-            context.stripBmp = strips.pictures[static_cast<size_t>(group)];
-        try {
-            built.figures.push_back(BuildFigure(catalog.figures[i], context));
-            atlas.figures.push_back(built.figures.back().figure);
-        } catch (const std::exception& e) {
-            faults += std::string(faults.empty() ? "" : "\n") + e.what();
+    // Figures are built in parallel (each render parses a drawing of its
+    // own) and put together in order, so the result is the same as built
+    // one by one. Every figure is tried: one run reports all the
+    // catalogue's faults.
+    const size_t count = catalog.figures.size();
+    std::vector<std::optional<BuiltFigure>> results(count);
+    std::vector<std::string> faults(count);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            FigureContext context;
+            context.index = static_cast<int>(i);
+            context.figureNumber = [&keys](std::string_view key) { return keys(key); };
+            const int group = strips.groupOfFigure[i];
+            if (group >= 0)
+                context.stripBmp = strips.pictures[static_cast<size_t>(group)];
+            try {
+                results[i] = BuildFigure(catalog.figures[i], context);
+            } catch (const std::exception& e) {
+                faults[i] = e.what();
+            }
         }
+    };
+    std::vector<std::thread> workers;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    for (unsigned t = 1; t < threads; ++t)
+        workers.emplace_back(work);
+    work();
+    for (auto& worker : workers)
+        worker.join();
+    std::string report;
+    for (size_t i = 0; i < count; ++i) {
+        if (!faults[i].empty()) {
+            report += (report.empty() ? "" : "\n") + faults[i];
+            continue;
+        }
+        built.figures.push_back(std::move(*results[i]));
+        atlas.figures.push_back(built.figures.back().figure);
     }
-    if (!faults.empty())
-        throw std::invalid_argument(faults);
+    if (!report.empty())
+        throw std::invalid_argument(report);
     atlas.windrose = BuildWindrose(catalog, keys);
 
     const ContentsPictureResult contents = BuildContentsPicture();

@@ -119,7 +119,8 @@ Anterior view. In the lesser pelvis the \^-{S} {R:vesica_urinaria};urinary bladd
                    {"n_ischiadicus", {In({0.52, 0.5, 0.75, 0.7})}},
                    {"nodi_cervicales", {In({0.3, 0.08, 0.7, 0.16})}},
                    {"nodi_axillares", {In({0.0, 0.16, 0.45, 0.25}, true)}},
-                   {"nodi_inguinales", {In({0.0, 0.42, 0.5, 0.56})}}},
+                   {"nodi_inguinales", {In({0.0, 0.42, 0.5, 0.56})}},
+                   {"nervi", {In({0.55, 0.75, 0.8, 0.95})}}},
         .overlay = {OverlayText(0.02, 0.965, "#ventral", "#anterior")},
         .legendDe = R"~(\fAbb. {PS}  Nerven und Lymphknoten \n(\kNervi et Nodi lymphoidei\n)
 Aus dem \^-{S} {R:medulla_spinalis};Rückenmark\! ziehen 31 Paare von Spinalnerven zu Rumpf und Gliedmaßen, z. B. die \^-{S} {R:n_intercostalis};Zwischenrippennerven\!, der \^-{S} {R:n_medianus};N. medianus\! und der \^-{S} {R:n_ischiadicus};N. ischiadicus\!, der stärkste Nerv des Körpers.
@@ -200,7 +201,6 @@ void AddHead(std::vector<FigureSpec>& figures)
                     "gl_submandibularis"},
         .labels = {{"encephalon"},
                    {"bulbus_oculi", {In(kLeftHalf), In(kRightHalf)}},
-                   {"nasus", {Arrow()}},
                    {"cavitas_oris"},
                    {"septum_nasi", {Arrow()}},
                    {"gl_parotidea", {In(kLeftHalf), In(kRightHalf)}},
@@ -208,10 +208,10 @@ void AddHead(std::vector<FigureSpec>& figures)
         .overlay = {OverlayText(0.44, 0.005, "#kranial", "#cranial"), OverlayText(0.45, 0.965, "#kaudal", "#caudal"),
                     OverlayBracket('R', "gl_parotidea")},
         .legendDe = R"~(\Z\fAbb. {PS}  Kopf von ventral\n
-Das \^-{S} {R:encephalon};Gehirn\! füllt die Schädelhöhle. Vor ihm liegen die \^-{S} {R:bulbus_oculi};Augäpfel\!, darunter \^-{S} {R:nasus};Nase\! und \^-{S} {R:cavitas_oris};Mundhöhle\!.
+Das \^-{S} {R:encephalon};Gehirn\! füllt die Schädelhöhle. Vor ihm liegen die \^-{S} {R:bulbus_oculi};Augäpfel\!, darunter die Nase mit der \^-{S} {R:septum_nasi};Nasenscheidewand\! und die \^-{S} {R:cavitas_oris};Mundhöhle\!.
 Die \^-{S} {R:gl_parotidea};Ohrspeicheldrüse\! liegt vor dem Ohr, die \^-{S} {R:gl_submandibularis};Unterkieferspeicheldrüse\! unter dem Unterkiefer; Einzelheiten in \^{F:salivary};Abb. {P:salivary}\!.)~",
         .legendEn = R"~(\Z\fFig. {PS}  Head, anterior view\n
-The \^-{S} {R:encephalon};brain\! fills the cranial cavity. In front of it lie the \^-{S} {R:bulbus_oculi};eyeballs\!, below them the \^-{S} {R:nasus};nose\! and the \^-{S} {R:cavitas_oris};oral cavity\!.
+The \^-{S} {R:encephalon};brain\! fills the cranial cavity. In front of it lie the \^-{S} {R:bulbus_oculi};eyeballs\!, below them the nose with the \^-{S} {R:septum_nasi};nasal septum\! and the \^-{S} {R:cavitas_oris};oral cavity\!.
 The \^-{S} {R:gl_parotidea};parotid gland\! lies in front of the ear, the \^-{S} {R:gl_submandibularis};submandibular gland\! below the mandible; details in \^{F:salivary};Fig. {P:salivary}\!.)~",
     });
     figures.push_back(FigureSpec{
@@ -438,10 +438,12 @@ Overall view: \^{F:lungs};Fig. {P:lungs}\!, bronchial tree: \^{F:bronchi};Fig. {
         .overlay = {OverlayStroke(0.02, 0.3, 420, 0, 3), OverlayText(0.02, 0.24, "&Atemmittellage", "&mid-respiratory position")},
         .legendDe = R"~(\fAbb. {PS}  Zwerchfell \n(\kDiaphragma\n)
 Das \^-{S} {R:diaphragma};Zwerchfell\! trennt Brust- und Bauchhöhle und ist der wichtigste Atemmuskel. Seine Kuppeln stehen rechts (über der \^-{S} {R:hepar};Leber\!) etwas höher als links.
-Durchtritte: Aorta, Speiseröhre und untere Hohlvene. Innervation: \kN. phrenicus\n (C\t3\y-C\t5).)~",
+Durchtritte: Aorta, Speiseröhre und untere Hohlvene. Innervation: \kN. phrenicus\n (C\t3\y-C\t5).
+\8Aussprache:\1 Di\'aphragma, H\'epar, Pl\¯eura, P\.ulmo; Zeichen: \' betont, \¯ lang, \. kurz.)~",
         .legendEn = R"~(\fFig. {PS}  Diaphragm \n(\kDiaphragma\n)
 The \^-{S} {R:diaphragma};diaphragm\! separates the thoracic and abdominal cavities and is the chief muscle of respiration. Its right dome (above the \^-{S} {R:hepar};liver\!) stands a little higher than the left.
-Openings: aorta, oesophagus and inferior vena cava. Nerve supply: \kphrenic nerve\n (C\t3\y-C\t5).)~",
+Openings: aorta, oesophagus and inferior vena cava. Nerve supply: \kphrenic nerve\n (C\t3\y-C\t5).
+\8Pronunciation:\1 Di\'aphragma, H\'epar, Pl\¯eura, P\.ulmo; marks: \' stressed, \¯ long, \. short.)~",
     });
 }
 

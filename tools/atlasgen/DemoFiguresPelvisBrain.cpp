@@ -261,14 +261,13 @@ The \^-{S} {R:dura_mater};dura mater\! lines the cranial cavity. The ventricles 
         .painted = {"nervi", "encephalon", "medulla_spinalis", "hypophysis"},
         .labels = {{"encephalon"},
                    {"medulla_spinalis", {In({0, 0.14, 1, 0.35}), In({0, 0.45, 1, 0.8})}},
-                   {"hypophysis", {Arrow()}},
                    {"n_intercostalis", {In({0.1, 0.35, 0.45, 0.6})}}},
         .overlay = {OverlayBracket('R', "medulla_spinalis")},
         .legendDe = R"~(\fAbb. {PS}  Gehirn und Rückenmark in situ
-Das \^-{S} {R:medulla_spinalis};Rückenmark\! (45 cm) reicht vom \^-{S} {R:encephalon};Gehirn\! bis zum 1.\y-2. Lendenwirbel. Unter dem Gehirn hängt die \^-{S} {R:hypophysis};Hirnanhangsdrüse\!, hinten liegt das Kleinhirn.
+Das \^-{S} {R:medulla_spinalis};Rückenmark\! (45 cm) reicht vom \^-{S} {R:encephalon};Gehirn\! bis zum 1.\y-2. Lendenwirbel. Unter dem Gehirn hängt die Hirnanhangsdrüse (Hypophysis), hinten liegt das Kleinhirn.
 Ansichten des Gehirns: \^{F:brain_lateral};Abb. {P:brain_lateral}\!, Nerven: \^{F:pathways};Abb. {P:pathways}\!.)~",
         .legendEn = R"~(\fFig. {PS}  Brain and spinal cord in situ
-The \^-{S} {R:medulla_spinalis};spinal cord\! (45 cm) reaches from the \^-{S} {R:encephalon};brain\! to the first or second lumbar vertebra. The \^-{S} {R:hypophysis};pituitary gland\! hangs below the brain, the cerebellum lies at the back.
+The \^-{S} {R:medulla_spinalis};spinal cord\! (45 cm) reaches from the \^-{S} {R:encephalon};brain\! to the first or second lumbar vertebra. The pituitary gland (hypophysis) hangs below the brain, the cerebellum lies at the back.
 Views of the brain: \^{F:brain_lateral};Fig. {P:brain_lateral}\!, nerves: \^{F:pathways};Fig. {P:pathways}\!.)~",
     });
 }

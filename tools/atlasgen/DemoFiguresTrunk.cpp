@@ -57,7 +57,7 @@ Weight \y» 300 g (\m) or 250 g (\w). Chambers and valves: \^{F:heart_chambers};
 \uSegelklappen\n schließen in der Systole, \uTaschenklappen\n in der Diastole.
 Drücke: linke Kammer \r120/5\1 mmHg, rechte Kammer \625/4\1 mmHg (\kp\n\tsys/\kp\n\tdia); 1 mmHg \= 133 Pa.
 Schlagvolumen \y» 70 ml; Herzzeitvolumen \y» 5 l min\h-\h1 = Schlagvolumen \y´ Frequenz.
-Vektor der elektrischen Herzachse: E\» ; Mittelwert der Frequenz: f\¯ \y» 70 min\h-\h1.
+Vektor der elektrischen Herzachse: E\» ; Mittelwert der Frequenz: f\¯ \y» 70 min\h-\h1; Ladung Na\+ , Mittelwert n\¬ , Abstand 1\z2.
 \KMerke:\n Ein Gerinnsel im \^-{S} {R:auricula};Herzohr\! ist eine häufige Quelle von Embolien.
 \3Herzkranzgefäße:\1 \^{F:coronary};Abb. {P:coronary}\!, Lage: \^{F:heart_situs};Abb. {P:heart_situs}\!.
 \{Die Bezeichnungen folgen der Terminologia Anatomica.}\0(verborgen)\1)~",
@@ -68,7 +68,7 @@ Vektor der elektrischen Herzachse: E\» ; Mittelwert der Frequenz: f\¯ \y» 70 
 \uAtrioventricular valves\n close in systole, \usemilunar valves\n in diastole.
 Pressures: left ventricle \r120/5\1 mmHg, right ventricle \625/4\1 mmHg (\kp\n\tsys/\kp\n\tdia); 1 mmHg \= 133 Pa.
 Stroke volume \y» 70 ml; cardiac output \y» 5 l min\h-\h1 = stroke volume \y´ rate.
-Vector of the electrical axis: E\» ; mean rate: f\¯ \y» 70 min\h-\h1.
+Vector of the electrical axis: E\» ; mean rate: f\¯ \y» 70 min\h-\h1; charge Na\+ , mean n\¬ , spacing 1\z2.
 \KNote:\n a clot in the \^-{S} {R:auricula};auricle\! is a frequent source of emboli.
 \3Coronary vessels:\1 \^{F:coronary};Fig. {P:coronary}\!, position: \^{F:heart_situs};Fig. {P:heart_situs}\!.
 \{Terms follow the Terminologia Anatomica.}\0(hidden)\1)~",
@@ -187,10 +187,10 @@ Details: \^{F:liver};Fig. {P:liver}\! (liver), \^{F:stomach};Fig. {P:stomach}\! 
         .overlay = {OverlayEllipse("vesica_biliaris")},
         .legendDe = R"~(\fAbb. {PS}  Leber und Gallenblase \n(\kHepar, Vesica biliaris\n)
 Die \^-{S} {R:hepar};Leber\! ist mit 1,5 kg die größte Drüse des Körpers. Der \fLobus hepatis dexter\n ist viel größer als der linke Lappen.
-Die \^-{S} {R:vesica_biliaris};Gallenblase\! speichert und dickt die Galle ein (Fassungsvermögen 40\y-70 ml); ihr Gang mündet mit dem Lebergang in den \^-{S} {R:duodenum};Zwölffingerdarm\!.)~",
+Feinbau: \7Leberläppchen\1 mit Zentralvene. Die \^-{S} {R:vesica_biliaris};Gallenblase\! speichert und dickt die Galle ein (Fassungsvermögen 40\y-70 ml); ihr Gang mündet mit dem Lebergang in den \^-{S} {R:duodenum};Zwölffingerdarm\!.)~",
         .legendEn = R"~(\fFig. {PS}  Liver and gallbladder \n(\kHepar, Vesica biliaris\n)
 At 1.5 kg the \^-{S} {R:hepar};liver\! is the largest gland of the body. The \fright lobe\n is much larger than the left.
-The \^-{S} {R:vesica_biliaris};gallbladder\! stores and concentrates the bile (capacity 40\y-70 ml); its duct joins the hepatic duct and opens into the \^-{S} {R:duodenum};duodenum\!.)~",
+Fine structure: \7hepatic lobules\1 with a central vein. The \^-{S} {R:vesica_biliaris};gallbladder\! stores and concentrates the bile (capacity 40\y-70 ml); its duct joins the hepatic duct and opens into the \^-{S} {R:duodenum};duodenum\!.)~",
     });
     figures.push_back(FigureSpec{
         .key = "stomach",
@@ -328,14 +328,16 @@ void AddUrinaryOrgans(std::vector<FigureSpec>& figures)
                    {"gl_suprarenalis", {In(kLeftHalf), In(kRightHalf)}},
                    {"aorta"}},
         .overlay = {OverlayBracket('L', "ren"), OverlayText(0.02, 0.95, "#dorsal", "#posterior")},
-        .legendDe = R"~(\fAbb. {PS}  Nieren und Nebennieren \n(\kRenes, Glandulae suprarenales\n)
+        .legendDe = R"~(\R\fAbb. {PS}  Nieren und Nebennieren \n(\kRenes, Glandulae suprarenales\n)
 Die \^-{S} {R:ren};Nieren\! liegen hinter dem Bauchfell beiderseits der Wirbelsäule, die rechte etwas tiefer. Auf jedem oberen Pol sitzt eine \^-{S} {R:gl_suprarenalis};Nebenniere\!.
 In der \^-{S} {R:cortex_renalis};Nierenrinde\! liegen die \y» 1 Million Nierenkörperchen je Niere; sie filtern täglich \y» 180 l Primärharn.
-\5Hormone der Nebenniere\1: Cortisol, Aldosteron (Rinde), Adrenalin (Mark).)~",
-        .legendEn = R"~(\fFig. {PS}  Kidneys and suprarenal glands \n(\kRenes, Glandulae suprarenales\n)
+\L\5Hormone der Nebenniere\1: Cortisol, Aldosteron (Rinde), Adrenalin (Mark).
+\9Harnfluss:\1 Niere \y® Harnleiter \y® Blase; Filtrationsrate \kGFR\n\: \y» 120 ml/min; Harnleiter 25\/30 cm, Gefälle x\« .)~",
+        .legendEn = R"~(\R\fFig. {PS}  Kidneys and suprarenal glands \n(\kRenes, Glandulae suprarenales\n)
 The \^-{S} {R:ren};kidneys\! lie behind the peritoneum on both sides of the spine, the right one a little lower. A \^-{S} {R:gl_suprarenalis};suprarenal gland\! sits on each upper pole.
 The \^-{S} {R:cortex_renalis};renal cortex\! holds \y» 1 million renal corpuscles per kidney; they filter \y» 180 l of primary urine a day.
-\5Hormones of the suprarenal gland\1: cortisol, aldosterone (cortex), adrenaline (medulla).)~",
+\L\5Hormones of the suprarenal gland\1: cortisol, aldosterone (cortex), adrenaline (medulla).
+\9Flow of urine:\1 kidney \y® ureter \y® bladder; filtration rate \kGFR\n\: \y» 120 ml/min; ureter 25\/30 cm, slope x\« .)~",
         .legendTerms = {"gl_suprarenalis"},
     });
     figures.push_back(FigureSpec{

@@ -80,21 +80,25 @@ int16_t ArrowAngle(const PixelPoint& p, const MarkerSpec& spec, int width, int h
     return static_cast<int16_t>(angle);
 }
 
+// Markers go where the structure shows its own fill in the picture as
+// stored (not on its outline, nor under lines of the drawing drawn over
+// it); a structure too small to show any fill gets the deepest point of
+// its visible area.
 class MarkerPlacer {
 public:
-    MarkerPlacer(const FigureSpec& spec, const ViewGeometry& view, const std::vector<std::string>& painted)
-        : spec_(spec), map_(DrawingDocument(spec.drawing), view, painted)
+    MarkerPlacer(const FigureSpec& spec, const ViewGeometry& view, const std::vector<std::string>& painted,
+                 const gdi::Bitmap& picture)
+        : spec_(spec), map_(DrawingDocument(spec.drawing), view, painted), picture_(picture)
     {
     }
 
     Marker Place(const MarkerSpec& m, std::string_view labelStructure, uint16_t label)
     {
         const std::string_view on = m.on.empty() ? labelStructure : m.on;
-        const std::string id = SvgIdOf(on);
-        auto cached = masks_.find(id);
-        if (cached == masks_.end())
-            cached = masks_.emplace(id, map_.Mask(id)).first;
-        const auto point = DeepestPoint(cached->second, map_.Width(), map_.Height(), m.window);
+        const Masks& masks = MasksOf(on);
+        auto point = DeepestPoint(masks.fill, map_.Width(), map_.Height(), m.window);
+        if (!point)
+            point = DeepestPoint(masks.visible, map_.Width(), map_.Height(), m.window);
         if (!point)
             throw std::runtime_error("figure " + std::string(spec_.key) + ": " + std::string(on) +
                                      " is not visible where its marker should go");
@@ -107,9 +111,31 @@ public:
     }
 
 private:
+    struct Masks {
+        std::vector<uint8_t> visible, fill;
+    };
+
+    const Masks& MasksOf(std::string_view key)
+    {
+        const Structure& s = StructureByKey(key);
+        auto cached = masks_.find(key);
+        if (cached != masks_.end())
+            return cached->second;
+        Masks masks;
+        masks.visible = map_.Mask(s.svgId);
+        masks.fill = masks.visible;
+        // Painted pale in a sequence's other frames, in full in its own.
+        const gdi::Pixel full = TintColor(s.tint), pale = TintShade(s.tint, 1);
+        const auto pixels = picture_.Pixels();
+        for (size_t i = 0; i < masks.fill.size(); ++i)
+            masks.fill[i] = masks.fill[i] && (pixels[i] == full || pixels[i] == pale);
+        return masks_.emplace(key, std::move(masks)).first->second;
+    }
+
     const FigureSpec& spec_;
     StructureMap map_;
-    std::map<std::string, std::vector<uint8_t>> masks_;
+    const gdi::Bitmap& picture_;
+    std::map<std::string_view, Masks> masks_;
 };
 
 int16_t Clamp16(double v, int limit) { return static_cast<int16_t>(std::clamp<long>(std::lround(v), 0, limit)); }
@@ -192,7 +218,7 @@ std::string FigureText(std::string_view text, const FigureSpec& spec, const Figu
                 return static_cast<int>(i);
         throw std::invalid_argument("figure " + std::string(spec.key) + " has no label " + std::string(structure));
     };
-    std::string result = ToAtlasText(ExpandTemplate(text, t));
+    std::string result = ToAtlasText(UnlinkFirstLabelRow(ExpandTemplate(text, t), context.index));
     if (result.size() > kMaxLegendText)
         throw std::length_error("text of figure " + std::string(spec.key) + " is too long");
     return result;
@@ -262,7 +288,7 @@ BuiltFigure BuildFigure(const FigureSpec& spec, const FigureContext& context)
     built.figure.pictures = pictures;
 
     // Markers are placed once; the two languages differ in their texts only.
-    MarkerPlacer placer(spec, view, paintedIds);
+    MarkerPlacer placer(spec, view, paintedIds, built.picture);
     LabelRecord record;
     record.refWidth = static_cast<uint16_t>(spec.width);
     record.refHeight = static_cast<uint16_t>(spec.height);

@@ -13,13 +13,13 @@ namespace {
 uint8_t FoldByte(uint8_t c)
 {
     switch (c) {
-    case 0xC4: return 'A';
-    case 0xD6: return 'O';
-    case 0xDC: return 'U';
-    case 0xE4: return 'a';
-    case 0xF6: return 'o';
-    case 0xFC: return 'u';
-    case 0xDF: return 's';
+    case 0xC4: c = 'A'; break;
+    case 0xD6: c = 'O'; break;
+    case 0xDC: c = 'U'; break;
+    case 0xE4: c = 'a'; break;
+    case 0xF6: c = 'o'; break;
+    case 0xFC: c = 'u'; break;
+    case 0xDF: c = 's'; break;
     default: break;
     }
     if (c >= 'a' && c <= 'z')

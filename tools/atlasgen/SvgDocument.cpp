@@ -13,9 +13,9 @@ namespace atlasgen {
 
 namespace {
 
-// The renders of the atlas are sequential; the lock keeps the shared
-// geometry handle correct should a caller render from several threads.
-std::mutex& RenderLock()
+// A handle is not for several threads at once: renders parse their own,
+// the one shared handle (geometry) is used under this lock.
+std::mutex& GeometryLock()
 {
     static std::mutex lock;
     return lock;
@@ -77,7 +77,6 @@ SvgDocument::~SvgDocument() = default;
 gdi::Bitmap SvgDocument::Render(const Crop& crop, int width, int height, std::string_view styleSheet,
                                 gdi::Pixel background, bool antialias) const
 {
-    std::lock_guard guard(RenderLock());
     RsvgHandle* styled = Parse(handle_->source, "for rendering");
     GError* error = nullptr;
     if (!rsvg_handle_set_stylesheet(styled, reinterpret_cast<const guint8*>(styleSheet.data()), styleSheet.size(),
@@ -119,7 +118,7 @@ gdi::Bitmap SvgDocument::Render(const Crop& crop, int width, int height, std::st
 
 std::optional<UnitRect> SvgDocument::ElementBounds(std::string_view id) const
 {
-    std::lock_guard guard(RenderLock());
+    std::lock_guard guard(GeometryLock());
     const std::string ref = "#" + std::string(id);
     const RsvgRectangle viewport = {0, 0, width_, height_};
     RsvgRectangle ink{}, logical{};
