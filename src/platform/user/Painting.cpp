@@ -155,8 +155,10 @@ void InvalidateClient(WindowRecord& w, RECT r, bool erase)
 
 void ResizeSurface(WindowRecord& w)
 {
-    int cx = std::max(1, static_cast<int>(w.rect.Width()));
-    int cy = std::max(1, static_cast<int>(w.rect.Height()));
+    // A window larger than a bitmap can be keeps a buffer of the largest size.
+    constexpr int kLargest = 8192;
+    int cx = std::clamp(static_cast<int>(w.rect.Width()), 1, kLargest);
+    int cy = std::clamp(static_cast<int>(w.rect.Height()), 1, kLargest);
     gdi::Bitmap* old = w.surface ? gdi::BitmapPixels(w.surface) : nullptr;
     if (old && old->Width() == cx && old->Height() == cy)
         return;

@@ -99,3 +99,20 @@ TEST_F(PaintingTest, RedrawOffHoldsBackPaintUntilItIsOnAgain)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+TEST_F(WindowTest, AWindowWiderThanABitmapCanBeStillGetsABuffer)
+{
+    HWND w = CreateTop(WS_POPUP | WS_VISIBLE, 0, 0, 9000, 10);
+    HDC dc = GetDC(w);
+    EXPECT_NE(dc, nullptr);
+    ReleaseDC(w, dc);
+    ASSERT_NE(zf::user::TopLevelPixels(w), nullptr);
+    EXPECT_EQ(zf::user::TopLevelPixels(w)->Width(), 8192);
+    Pump();
+}
+
+} // namespace
+} // namespace zf::test
