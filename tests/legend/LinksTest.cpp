@@ -124,6 +124,20 @@ TEST_F(LegendHitTest, AlignedLinesAreHitWhereTheyAreDrawn)
     EXPECT_EQ(LegendLinkAt(f_.View(), static_cast<int16_t>(shift + 3), 2), 6);
 }
 
+TEST(LegendHitTestScrolled, TableRowsAreHitWhereTheScrolledColumnsShowThem)
+{
+    LegendFixture f(200, 60, kScreenView);
+    f.Layout("\\>\\D-8,10,10,10;key\tone\ttwo\t\\^9;link\\!\tfour\r\n\\<\\^5;running text\\!");
+    TLegend& v = f.V();
+    const int w = v.Tabs[1];
+    EXPECT_EQ(LegendLinkAt(f.View(), static_cast<int16_t>(v.Tabs[3] + 2), 2), 9);
+    v.ColumnOffset = 2;
+    EXPECT_EQ(LegendLinkAt(f.View(), static_cast<int16_t>(w + 2), 2), 9);
+    EXPECT_EQ(LegendLinkAt(f.View(), 5, 2), NoLink);
+    // Running text does not scroll.
+    EXPECT_EQ(LegendLinkAt(f.View(), 5, static_cast<int16_t>(v.Pitch + 2)), 5);
+}
+
 TEST_F(LegendHitTest, EmptyOrNeverLaidOutViewHitsNothing)
 {
     EXPECT_EQ(LegendLinkAt(f_.View(), 5, 5), NoLink);
