@@ -228,6 +228,31 @@ TEST_F(HeadlessSessionTest, ClicksTypesWaitsAndShootsTheWindow)
         << dump;
 }
 
+TEST_F(HeadlessSessionTest, IdleWaitsForTheIdleHandlers)
+{
+    // A loop like the class library's: idle handlers when the queue is
+    // empty, then a wait. The dump must see what the idle handler did.
+    HeadlessBackend& backend = Install("click 34 43\n"
+                                       "idle\n"
+                                       "dump " + Path("dump.json") + "\n"
+                                       "move 0 0\n");
+    HWND w = CreateTestWindow();
+    MSG m;
+    for (int guard = 0; guard < 10000; ++guard) {
+        if (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+            continue;
+        }
+        std::string title = "clicks " + std::to_string(g_seen.clicks.size());
+        SetWindowText(w, title.c_str());
+        if (backend.Player()->Finished())
+            break;
+        WaitMessage();
+    }
+    EXPECT_NE(ReadFile(Path("dump.json")).find("\"caption\": \"clicks 1\""), std::string::npos);
+}
+
 TEST_F(HeadlessSessionTest, ClipWritesTheTextAndThePicture)
 {
     HeadlessBackend& backend = Install("clip " + Path("clip") + "\n");

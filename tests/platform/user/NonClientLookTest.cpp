@@ -97,7 +97,7 @@ TEST_F(NonClientLookTest, AThinBorderIsOneBlackPixel)
     Expect(Paint(w), {{"border", 0, 0, kBlack}, {"border", 99, 49, kBlack}, {"client", 1, 1, kWhite}});
 }
 
-TEST_F(NonClientLookTest, AChildIsDrawnOverItsParentAndThePointerDoesNotShow)
+TEST_F(NonClientLookTest, AChildIsDrawnOverItsParentAndTheScreenShowsBoth)
 {
     HWND top = CreateTop(WS_POPUP | WS_VISIBLE, 10, 10, 100, 100);
     HWND child = CreateChild(top, WS_VISIBLE | WS_BORDER, 20, 20, 30, 30);
