@@ -82,6 +82,7 @@ struct ChapterSpec {
     std::string_view titleDe, titleEn;
     struct Sub {
         std::string_view titleDe, titleEn;
+        int lastColumn = 0; // the thumbnail selected first
     };
     std::vector<Sub> subs;
 };

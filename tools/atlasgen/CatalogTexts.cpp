@@ -38,7 +38,8 @@ std::vector<Chapter> BuildChapters(const Catalog& catalog, size_t language)
         Chapter chapter;
         chapter.title = ToAtlasText(Pick(language, spec.titleDe, spec.titleEn));
         for (const auto& sub : spec.subs)
-            chapter.subChapters.push_back({ToAtlasText(Pick(language, sub.titleDe, sub.titleEn)), 0, 0, 0});
+            chapter.subChapters.push_back(
+                {ToAtlasText(Pick(language, sub.titleDe, sub.titleEn)), 0, 0, static_cast<uint8_t>(sub.lastColumn)});
         chapters.push_back(std::move(chapter));
     }
     std::vector<std::vector<bool>> seen(chapters.size());
@@ -67,8 +68,8 @@ std::vector<Chapter> BuildChapters(const Catalog& catalog, size_t language)
     }
     for (const auto& chapter : chapters)
         for (const auto& sub : chapter.subChapters)
-            if (sub.figureCount == 0)
-                throw std::invalid_argument("sub-chapter without figures: " + sub.title);
+            if (sub.figureCount == 0 || sub.lastColumn >= sub.figureCount)
+                throw std::invalid_argument("sub-chapter without figures or its last column: " + sub.title);
     return chapters;
 }
 

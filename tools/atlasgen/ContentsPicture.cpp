@@ -7,9 +7,13 @@
 #include "atlasgen/Structures.h"
 #include "atlasgen/ViewGeometry.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <initializer_list>
+#include <numbers>
 
 namespace atlasgen {
 
@@ -102,6 +106,20 @@ ContentsPictureResult BuildContentsPicture()
         region.hintX = static_cast<int16_t>(std::lround((minX + maxX) / 2));
         region.hintY = static_cast<int16_t>(std::lround((minY + maxY) / 2));
         result.page.regions.push_back(std::move(region));
+    }
+    {
+        // The chapter numbers, on white discs, at the regions' hint anchors.
+        BitmapCanvas painter(canvas);
+        cairo_set_antialias(painter.Cairo(), CAIRO_ANTIALIAS_GRAY);
+        for (const ContentsRegion& region : result.page.regions) {
+            const std::string number = std::to_string(region.number);
+            painter.SetColor(gdi::kWhitePixel);
+            cairo_arc(painter.Cairo(), region.hintX, region.hintY, 7, 0, 2 * std::numbers::pi);
+            cairo_fill(painter.Cairo());
+            painter.SetColor(gdi::MakePixel(0x00, 0x00, 0x80));
+            const double w = painter.TextWidth(number, "Liberation Sans", 10, true);
+            painter.Text(region.hintX - w / 2, region.hintY + 3.5, number, "Liberation Sans", 10, true);
+        }
     }
     const IndexedPicture stored = QuantizeBitmap(canvas, Quantizer::ForAtlas());
     result.page.bitmapFile = EncodePictureBmp(stored, AtlasPalette());

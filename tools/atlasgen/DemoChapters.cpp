@@ -22,7 +22,7 @@ std::vector<ChapterSpec> DemoChapters()
          {{"Atemwege", "Airways"}, {"Lunge und Bronchialbaum", "Lungs and bronchial tree"}, {"Zwerchfell", "Diaphragm"}}},
         {"Herz und Gefäße",
          "Heart and vessels",
-         {{"Herz", "Heart"}, {"Herzkranzgefäße", "Coronary vessels"}, {"Aorta", "Aorta"}}},
+         {{"Herz", "Heart", 1}, {"Herzkranzgefäße", "Coronary vessels"}, {"Aorta", "Aorta"}}},
         {"Oberbauch",
          "Upper abdomen",
          {{"Übersicht", "Overview"},

@@ -185,6 +185,8 @@ std::vector<uint8_t> EncodeSearchList(const std::vector<SearchEntry>& entries)
         const SearchEntry& e = entries[i];
         if (e.title.size() > 255)
             throw std::length_error("list title longer than 255 bytes: " + e.title);
+        if (e.body.size() > kMaxEntryBody)
+            throw std::length_error("list entry body longer than 600 bytes: " + e.title);
         w.PatchU24(positions + 3 * i, FitU24(w.Size(), "list file"));
         w.U16(FitU16(1 + e.title.size() + e.body.size(), "list entry"));
         w.U8(static_cast<uint8_t>(e.title.size()));

@@ -29,6 +29,8 @@
 namespace atlasgen {
 
 constexpr uint32_t kLeafFlag = 0x800000;
+// The viewer reads at most this much of an entry's body.
+constexpr size_t kMaxEntryBody = 600;
 
 // The folding of a Windows-1252 text to the letters A-Z.
 std::string MakeSearchKey(std::string_view text);
@@ -39,7 +41,9 @@ std::string SearchKeyOfTitle(std::string_view title);
 // Sorts into list order: by search key, then by title.
 void SortSearchEntries(std::vector<SearchEntry>& entries);
 
-// The entries must be in list order (throws std::invalid_argument otherwise).
+// The entries must be in list order (throws std::invalid_argument
+// otherwise), titles at most 255 bytes, bodies at most kMaxEntryBody
+// (std::length_error), so that no reader cuts a figure hit in two.
 std::vector<uint8_t> EncodeSearchList(const std::vector<SearchEntry>& entries);
 
 } // namespace atlasgen

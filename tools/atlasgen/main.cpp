@@ -3,12 +3,14 @@
 //   atlasgen [--preview DIR] OUTDIR     the demo atlas (DL and EL)
 //   atlasgen --full OUTDIR              an atlas of the real size, for benchmarks
 //   atlasgen --fixture OUTDIR           the few-kilobyte atlas of the unit tests
+//   atlasgen --list                     the demo atlas's figures
 
 #include "atlasgen/AtlasWriter.h"
 #include "atlasgen/CatalogAtlas.h"
 #include "atlasgen/FixtureAtlas.h"
 #include "atlasgen/FullAtlas.h"
 #include "atlasgen/Preview.h"
+#include "atlasgen/PrintedNumbers.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,8 +22,21 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: atlasgen [--full | --fixture] [--preview DIR] OUTDIR\n");
+    std::fprintf(stderr, "usage: atlasgen [--full | --fixture] [--preview DIR] OUTDIR\n       atlasgen --list\n");
     return 2;
+}
+
+int ListFigures()
+{
+    const atlasgen::Catalog& catalog = atlasgen::DemoCatalog();
+    for (size_t k = 0; k < catalog.figures.size(); ++k) {
+        const atlasgen::FigureSpec& f = catalog.figures[k];
+        const std::string kind = f.frames.empty() ? "still" : "sequence of " + std::to_string(f.frames.size());
+        std::printf("%2zu  %-4s  %2d.%d  %3dx%-3d %-14s %s / %s\n", k, atlasgen::PrintedFigureNumber(static_cast<int>(k)).c_str(),
+                    f.chapter, f.subChapter + 1, f.width, f.height, kind.c_str(), std::string(f.titleDe).c_str(),
+                    std::string(f.titleEn).c_str());
+    }
+    return 0;
 }
 
 } // namespace
@@ -36,6 +51,8 @@ int main(int argc, char** argv)
             mode = Mode::Full;
         else if (arg == "--fixture")
             mode = Mode::Fixture;
+        else if (arg == "--list")
+            return ListFigures();
         else if (arg == "--preview" && i + 1 < argc)
             preview = argv[++i];
         else if (!arg.starts_with("--") && out.empty())

@@ -109,6 +109,9 @@ TEST(SearchListFile, RefusesEntriesOutOfOrderOrTooLong)
     EXPECT_THROW(atlasgen::EncodeSearchList(unsorted), std::invalid_argument);
     std::vector<atlasgen::SearchEntry> longTitle = {{std::string(256, 'a'), ""}};
     EXPECT_THROW(atlasgen::EncodeSearchList(longTitle), std::length_error);
+    // The viewer reads 600 bytes of a body: a longer one would lose its last hits.
+    std::vector<atlasgen::SearchEntry> longBody = {{"Hepar", std::string(601, '1')}};
+    EXPECT_THROW(atlasgen::EncodeSearchList(longBody), std::length_error);
 }
 
 } // namespace
