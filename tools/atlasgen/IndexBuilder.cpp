@@ -126,6 +126,9 @@ std::vector<SearchEntry> BuildIndex(const Catalog& catalog, const IndexHits& hit
     for (auto& [expanded, structureHits] : latinHits) {
         std::stable_sort(structureHits.begin(), structureHits.end(), [](const Hit& a, const Hit& b) { return a.figure < b.figure; });
         add(latinTitle[expanded], Join(HitBody(structureHits), latinSeeAlso[expanded]));
+        // A name of several words is found by its second word too.
+        if (const size_t blank = expanded.find(' '); blank != std::string::npos && expanded.find('(') == std::string::npos)
+            add(expanded.substr(blank + 1) + ", " + expanded.substr(0, blank), HitBody(structureHits));
     }
     for (const auto& [name, target] : vernacular)
         add("\\b" + name + "\\1", SeeAlso(language, true, target));

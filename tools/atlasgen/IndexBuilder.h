@@ -6,7 +6,9 @@
 //
 // Latin titles are written out as the viewer expands a leading abbreviation
 // ("A. coronaria" is found as "Arteria coronaria"), the label's short form
-// following in italics; vernacular names are set in blue.
+// following in italics; a Latin name of several words has a second entry
+// under its second word ("coronaria, Arteria"); vernacular names are set in
+// blue.
 
 #include "atlasgen/AtlasModel.h"
 #include "atlasgen/Catalog.h"
