@@ -24,8 +24,6 @@ namespace {
 
 // The longest single wait: a safety net, not a poll.
 constexpr uint64_t kLongestWait = 1000;
-// How long focus news of other windows is taken as older than a raise.
-constexpr uint64_t kRaiseSettles = 500;
 
 bool AnyReady(std::span<pollfd> fds)
 {
@@ -105,6 +103,7 @@ std::optional<POINT> SdlBackend::DesktopOrigin(uint32_t windowId) const
 
 void SdlBackend::Wait(const user::WaitRequest& request)
 {
+    FollowActivation();
     if (HandlePendingEvents() || !request.mayBlock || AnyReady(request.fds))
         return;
     if (!request.fds.empty())
@@ -198,8 +197,9 @@ void SdlBackend::ApplyDesktopRequests()
 
 void SdlBackend::FocusGainedBy(HWND hwnd)
 {
+    uint64_t now = kernel::Clock::Now();
     if (raised_) {
-        bool settled = hwnd == raised_ || kernel::Clock::Now() - raisedAt_ > kRaiseSettles;
+        bool settled = hwnd == raised_ || now - raisedAt_ > kFocusSettleMs;
         if (!settled)
             return;
         raised_ = nullptr;
@@ -207,18 +207,45 @@ void SdlBackend::FocusGainedBy(HWND hwnd)
     HWND active = GetActiveWindow();
     if (hwnd == active)
         return;
+    // Without a desktop window manager, showing a window focuses it: the
+    // window manager's choice stands (a menu is shown inactive).
+    auto it = windows_.find(hwnd);
+    if (it != windows_.end() && now - it->second->ShownAt() <= kFocusSettleMs)
+        return;
     HWND target = IsWindowEnabled(hwnd) ? hwnd : EnabledOwnedBy(hwnd);
     if (target && target != active) {
+        // The desktop has it in front already; a modal box must be raised.
+        if (target == hwnd)
+            lastActive_ = hwnd;
         SetActiveWindow(target);
         return;
     }
     // The desktop focused a window the window manager keeps inactive: the
     // active one comes forward again.
-    if (SDL_Window* window = DesktopWindowOf(active)) {
-        SDL_RaiseWindow(window);
-        raised_ = active;
-        raisedAt_ = kernel::Clock::Now();
-    }
+    RaiseDesktopWindow(active);
+}
+
+void SdlBackend::FollowActivation()
+{
+    HWND active = GetActiveWindow();
+    if (active == lastActive_)
+        return;
+    auto it = windows_.find(active);
+    // An active window not shown yet is raised once it is.
+    if (active && (it == windows_.end() || !it->second->State().visible))
+        return;
+    lastActive_ = active;
+    RaiseDesktopWindow(active);
+}
+
+void SdlBackend::RaiseDesktopWindow(HWND hwnd)
+{
+    auto it = windows_.find(hwnd);
+    if (it == windows_.end() || !it->second->State().visible)
+        return;
+    it->second->Raise();
+    raised_ = hwnd;
+    raisedAt_ = kernel::Clock::Now();
 }
 
 void SdlBackend::TopLevelChanged(HWND hwnd, const user::TopLevelState& state)
@@ -237,12 +264,7 @@ void SdlBackend::TopLevelChanged(HWND hwnd, const user::TopLevelState& state)
         byId_[window->Id()] = hwnd;
         it = windows_.emplace(hwnd, std::move(window)).first;
     }
-    DesktopWindow::Applied applied = it->second->Apply(state);
-    if (applied.raised) {
-        raised_ = hwnd;
-        raisedAt_ = kernel::Clock::Now();
-    }
-    if (applied.shown) {
+    if (it->second->Apply(state)) {
         if (const gdi::Bitmap* pixels = user::TopLevelPixels(hwnd))
             it->second->PresentAll(*pixels);
     }
@@ -259,6 +281,8 @@ void SdlBackend::TopLevelDestroyed(HWND hwnd)
         focusGained_ = nullptr;
     if (raised_ == hwnd)
         raised_ = nullptr;
+    if (lastActive_ == hwnd)
+        lastActive_ = nullptr;
     windows_.erase(it);
 }
 

@@ -22,6 +22,10 @@ namespace zf::sdl {
 
 class SdlBackend final : public user::Backend {
 public:
+    // Focus news this soon after the backend showed or raised a window is
+    // taken as the desktop's answer to that, not as the user's doing.
+    static constexpr uint64_t kFocusSettleMs = 500;
+
     // Takes over SDL's video subsystem, initialised by the caller
     // (InstallSdlBackend), and gives it back when it goes.
     SdlBackend();
@@ -59,6 +63,9 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void ApplyDesktopRequests();
     void FocusGainedBy(win::HWND hwnd);
+    // Raises the window the window manager made active since last time.
+    void FollowActivation();
+    void RaiseDesktopWindow(win::HWND hwnd);
     std::optional<win::POINT> DesktopOrigin(uint32_t windowId) const;
     win::HWND HandleOf(uint32_t windowId) const;
 
@@ -74,9 +81,10 @@ private:
     // What the desktop asked for while its events were read, done after.
     win::HWND focusGained_ = nullptr;
     // The window this backend raised, whose focus news is awaited: focus
-    // news of other windows until then is older than the raise.
+    // news of other windows until then (or kFocusSettleMs) is older.
     win::HWND raised_ = nullptr;
     uint64_t raisedAt_ = 0;
+    win::HWND lastActive_ = nullptr;
     std::map<win::HWND, win::POINT> movedByDesktop_;
 };
 

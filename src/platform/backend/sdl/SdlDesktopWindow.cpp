@@ -1,9 +1,8 @@
 #include "platform/backend/sdl/SdlDesktopWindow.h"
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/kernel/Clock.h"
 #include "platform/kernel/Cp1252.h"
-
-#include <SDL_hints.h>
 
 #include <algorithm>
 
@@ -66,7 +65,7 @@ bool DesktopWindow::WasAskedFor(win::POINT pt) const
     return std::find(askedPlaces_.begin(), askedPlaces_.end(), pt) != askedPlaces_.end();
 }
 
-DesktopWindow::Applied DesktopWindow::Apply(const user::TopLevelState& state)
+bool DesktopWindow::Apply(const user::TopLevelState& state)
 {
     const user::TopLevelState before = state_;
     state_ = state;
@@ -77,24 +76,22 @@ DesktopWindow::Applied DesktopWindow::Apply(const user::TopLevelState& state)
     if (state.title != before.title)
         SDL_SetWindowTitle(window_, kernel::Cp1252ToUtf8(state.title).c_str());
 
-    Applied applied;
-    applied.shown = state.visible && !before.visible;
-    if (applied.shown) {
-        // A window shown without activation (a menu, a hint) must not take
-        // the focus from the active one.
-        SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, state.active ? "0" : "1");
+    bool shown = state.visible && !before.visible;
+    // Shown at the front without being activated: activation is the
+    // backend's to ask for, as the window manager activates.
+    if (shown) {
         SDL_ShowWindow(window_);
-    } else if (!state.visible && before.visible) {
+        shownAt_ = kernel::Clock::Now();
+    }
+    else if (!state.visible && before.visible)
         SDL_HideWindow(window_);
-    }
-    // Raising asks the desktop to activate too, so only the active window
-    // is raised; a window shown comes to the front by being shown.
-    bool cameForward = state.active && (!before.active || (state.zIndex == 0 && before.zIndex != 0));
-    if (state.visible && cameForward) {
+    return shown;
+}
+
+void DesktopWindow::Raise()
+{
+    if (state_.visible)
         SDL_RaiseWindow(window_);
-        applied.raised = true;
-    }
-    return applied;
 }
 
 void DesktopWindow::Present(const gdi::Bitmap& pixels, const win::RECT& dirty)

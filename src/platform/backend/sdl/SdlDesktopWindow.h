@@ -29,12 +29,13 @@ public:
     SDL_Window* Window() const { return window_; }
     const user::TopLevelState& State() const { return state_; }
 
-    struct Applied {
-        bool shown = false;  // its pixels are wanted in full
-        bool raised = false; // the desktop was asked to activate it
-    };
-    // Brings place, size, title, visibility and stacking up to date.
-    Applied Apply(const user::TopLevelState& state);
+    // Brings place, size, title and visibility up to date; true when the
+    // window was shown (its pixels are then wanted in full).
+    bool Apply(const user::TopLevelState& state);
+    // Brings it to the front and asks the desktop to activate it.
+    void Raise();
+    // When it was last shown, on the platform clock.
+    uint64_t ShownAt() const { return shownAt_; }
     // Copies the part of the back buffer within dirty (window coordinates)
     // to the desktop.
     void Present(const gdi::Bitmap& pixels, const win::RECT& dirty);
@@ -52,6 +53,7 @@ private:
     uint32_t id_ = 0;
     user::TopLevelState state_;
     std::deque<win::POINT> askedPlaces_;
+    uint64_t shownAt_ = 0;
 };
 
 } // namespace zf::sdl

@@ -38,6 +38,9 @@ SdlBackend* InstallSdlBackend()
     // A drag goes on outside the window it started in.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Windows are activated when the window manager activates them, not
+    // by being shown (menus and hints are shown inactive).
+    SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, "1");
     // The pictures are made in memory: the window system's own surface
     // takes them with the least copying.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
