@@ -240,6 +240,11 @@ void TControl::SetParentCtl3D(bool parentCtl3D)
     }
 }
 
+bool TControl::ShowHint() const
+{
+    return parentShowHint_ && parent_ ? parent_->ShowHint() : showHint_;
+}
+
 void TControl::SetShowHint(bool showHint)
 {
     showHint_ = showHint;
@@ -248,9 +253,9 @@ void TControl::SetShowHint(bool showHint)
 
 void TControl::SetParentShowHint(bool parentShowHint)
 {
+    if (!parentShowHint)
+        showHint_ = ShowHint();
     parentShowHint_ = parentShowHint;
-    if (parentShowHint_ && parent_)
-        showHint_ = parent_->ShowHint();
 }
 
 void TControl::ParentPropertiesChanged()
@@ -263,8 +268,6 @@ void TControl::ParentPropertiesChanged()
         SetParentColor(true);
     if (parentCtl3D_)
         SetParentCtl3D(true);
-    if (parentShowHint_)
-        showHint_ = parent_->ShowHint();
 }
 
 void TControl::SetCursor(TCursor cursor)
@@ -350,7 +353,7 @@ win::LRESULT TControl::Perform(win::UINT msg, win::WPARAM wParam, win::LPARAM lP
 void TControl::WndProc(TMessage& msg)
 {
     if (msg.Msg >= win::WM_MOUSEFIRST && msg.Msg <= win::WM_MOUSELAST) {
-        if (auto& observer = MouseObserver())
+        if (auto& observer = InputObserver())
             observer(this, msg);
     }
     Dispatch(msg);
@@ -392,7 +395,7 @@ void TControl::SetMouseCapture(bool capture)
     SetCaptureControl(capture ? this : nullptr);
 }
 
-std::function<void(TControl*, const TMessage&)>& TControl::MouseObserver()
+std::function<void(TControl*, const TMessage&)>& TControl::InputObserver()
 {
     static std::function<void(TControl*, const TMessage&)> observer;
     return observer;

@@ -83,7 +83,8 @@ public:
     void SetCursor(TCursor cursor);
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint) { hint_ = hint; }
-    bool ShowHint() const { return showHint_; }
+    // With ParentShowHint, the parent's.
+    bool ShowHint() const;
     void SetShowHint(bool showHint);
     bool ParentShowHint() const { return parentShowHint_; }
     void SetParentShowHint(bool parentShowHint);
@@ -123,8 +124,9 @@ public:
     bool MouseCapture() const { return CaptureControl() == this; }
     void SetMouseCapture(bool capture);
 
-    // Told of every mouse message a control gets (the hint machinery).
-    static std::function<void(TControl* control, const TMessage& msg)>& MouseObserver();
+    // Told of every mouse message and key press a control gets (the hint
+    // machinery).
+    static std::function<void(TControl* control, const TMessage& msg)>& InputObserver();
     // Expires when the control is freed: lets whoever keeps a pointer to it
     // (or runs its events) see that it is gone.
     std::weak_ptr<void> Lifetime() const { return lifetime_; }

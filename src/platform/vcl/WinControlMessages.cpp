@@ -113,6 +113,8 @@ void TWinControl::WndProc(TMessage& msg)
     switch (msg.Msg) {
     case win::WM_KEYDOWN:
     case win::WM_SYSKEYDOWN:
+        if (auto& observer = InputObserver())
+            observer(this, msg);
         if (HandleKeyDown(msg))
             return;
         break;

@@ -8,7 +8,11 @@
 #include "platform/user/Screen.h"
 #include "platform/user/Session.h"
 #include "platform/user/WindowStyles.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Form.h"
 #include "platform/vcl/Screen.h"
+
+#include "platform/user/Messages.h"
 
 namespace zf::test {
 
@@ -37,7 +41,54 @@ void ControlTest::SetUp()
 void ControlTest::TearDown()
 {
     vcl::Screen()->SetCursor(vcl::crDefault);
+    vcl::Application()->CancelHint();
     zf::user::ResetWindowManager();
+    if (steps_) {
+        EXPECT_TRUE(steps_->steps.empty()) << steps_->steps.size() << " steps were not played";
+        zf::user::SetBackend(nullptr);
+        steps_ = nullptr;
+    }
+}
+
+void StepBackend::Wait(const zf::user::WaitRequest& request)
+{
+    if (!request.mayBlock)
+        return;
+    if (!steps.empty()) {
+        idleWaits_ = 0;
+        std::function<void()> step = std::move(steps.front());
+        steps.pop_front();
+        step();
+        return;
+    }
+    if (request.deadline != UINT64_MAX && ++idleWaits_ < idleWaitLimit) {
+        uint64_t now = kernel::Clock::Now();
+        if (request.deadline > now)
+            kernel::Clock::Advance(request.deadline - now);
+        return;
+    }
+    ADD_FAILURE() << "the program waits for input and no step is left";
+    bool modal = false;
+    for (int i = 0; i < vcl::Screen()->FormCount(); ++i) {
+        vcl::TForm* form = vcl::Screen()->Forms(i);
+        if (form->Modal()) {
+            form->SetModalResult(vcl::mrCancel);
+            modal = true;
+        }
+    }
+    if (!modal)
+        vcl::Application()->Terminate();
+    win::PostMessage(nullptr, win::WM_NULL, 0, 0);
+}
+
+StepBackend& ControlTest::Steps()
+{
+    if (!steps_) {
+        auto backend = std::make_unique<StepBackend>();
+        steps_ = backend.get();
+        zf::user::SetBackend(std::move(backend));
+    }
+    return *steps_;
 }
 
 void ControlTest::Pump()
@@ -72,21 +123,46 @@ POINT Pointer()
 
 } // namespace
 
-void ControlTest::MoveTo(int x, int y)
+void ControlTest::PostMove(int x, int y)
 {
     Post(zf::user::InputEvent::Kind::PointerMove, {x, y}, 0, 0, {});
+}
+
+void ControlTest::PostButton(bool down, int button)
+{
+    Post(down ? zf::user::InputEvent::Kind::ButtonDown : zf::user::InputEvent::Kind::ButtonUp, Pointer(), button, 0, {});
+}
+
+void ControlTest::PostClick(int x, int y, int button)
+{
+    PostMove(x, y);
+    PostButton(true, button);
+    PostButton(false, button);
+}
+
+void ControlTest::PostKey(UINT vk, const std::string& text, bool down, bool up)
+{
+    if (down)
+        Post(zf::user::InputEvent::Kind::KeyDown, {}, 0, vk, text);
+    if (up)
+        Post(zf::user::InputEvent::Kind::KeyUp, {}, 0, vk, {});
+}
+
+void ControlTest::MoveTo(int x, int y)
+{
+    PostMove(x, y);
     Pump();
 }
 
 void ControlTest::Press(int button)
 {
-    Post(zf::user::InputEvent::Kind::ButtonDown, Pointer(), button, 0, {});
+    PostButton(true, button);
     Pump();
 }
 
 void ControlTest::Release(int button)
 {
-    Post(zf::user::InputEvent::Kind::ButtonUp, Pointer(), button, 0, {});
+    PostButton(false, button);
     Pump();
 }
 
@@ -99,13 +175,13 @@ void ControlTest::ClickAt(int x, int y, int button)
 
 void ControlTest::KeyDown(UINT vk, const std::string& text)
 {
-    Post(zf::user::InputEvent::Kind::KeyDown, {}, 0, vk, text);
+    PostKey(vk, text, true, false);
     Pump();
 }
 
 void ControlTest::KeyUp(UINT vk)
 {
-    Post(zf::user::InputEvent::Kind::KeyUp, {}, 0, vk, {});
+    PostKey(vk, {}, false, true);
     Pump();
 }
 

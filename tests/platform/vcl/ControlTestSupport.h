@@ -5,10 +5,13 @@
 
 #include "platform/vcl/CustomControl.h"
 
+#include "platform/user/Backend.h"
 #include "platform/user/UserTypes.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <string>
 
 namespace zf::test {
@@ -20,6 +23,23 @@ public:
 
 protected:
     void CreateParams(vcl::TCreateParams& params) override;
+};
+
+// A backend that plays one step each time the program waits for input
+// (in a modal loop, in Application.Run); between steps it moves the clock
+// to the next timer. With no step left it fails the test and cancels the
+// modal forms and the run, so that no loop waits for ever.
+class StepBackend : public zf::user::Backend {
+public:
+    win::SIZE ScreenSize() const override { return {1024, 768}; }
+    void Wait(const zf::user::WaitRequest& request) override;
+
+    std::deque<std::function<void()>> steps;
+    // Moving the clock to timers without a step stops after this many waits.
+    int idleWaitLimit = 2000;
+
+private:
+    int idleWaits_ = 0;
 };
 
 class ControlTest : public ::testing::Test {
@@ -41,6 +61,19 @@ protected:
     static void Wait(uint64_t ms);
     // The pixel of the composed screen.
     static uint32_t ScreenPixel(int x, int y);
+
+    // Input given without handling it (for steps played inside a loop).
+    static void PostMove(int x, int y);
+    static void PostButton(bool down, int button = 0);
+    static void PostClick(int x, int y, int button = 0);
+    static void PostKey(win::UINT vk, const std::string& text = {}, bool down = true, bool up = true);
+
+    // Installs a StepBackend for this test; steps are added with Then.
+    StepBackend& Steps();
+    void Then(std::function<void()> step) { Steps().steps.push_back(std::move(step)); }
+
+private:
+    StepBackend* steps_ = nullptr;
 };
 
 } // namespace zf::test
