@@ -29,6 +29,7 @@
 #include "platform/user/WindowTree.h"
 
 #include <SDL.h>
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -113,8 +114,8 @@ protected:
         ::unsetenv("WAYLAND_DISPLAY");
         backend_ = zf::sdl::InstallSdlBackend();
         ASSERT_NE(backend_, nullptr);
-        reader_ = std::make_unique<zf::test::XScreenReader>(server_->Display());
-        ASSERT_TRUE(reader_->Connected()) << reader_->Problem();
+        x_ = std::make_unique<zf::test::XServerClient>(server_->Display());
+        ASSERT_TRUE(x_->Connected()) << x_->Problem();
         WNDCLASS wc;
         wc.lpfnWndProc = WindowProcFromFunction(TestProc);
         wc.lpszClassName = kClass;
@@ -126,7 +127,7 @@ protected:
     {
         zf::user::ResetWindowManager();
         zf::user::SetBackend(nullptr);
-        reader_.reset();
+        x_.reset();
     }
 
     HWND CreateTop(int x, int y, int w, int h, const char* title = "Test", HWND owner = nullptr)
@@ -176,7 +177,7 @@ protected:
     bool ServerShows(HWND hwnd)
     {
         const gdi::Bitmap* pixels = zf::user::TopLevelPixels(hwnd);
-        std::optional<gdi::Bitmap> seen = reader_->Grab(WindowRect(hwnd));
+        std::optional<gdi::Bitmap> seen = x_->Grab(WindowRect(hwnd));
         if (!pixels || !seen || seen->Width() != pixels->Width() || seen->Height() != pixels->Height())
             return false;
         return std::equal(seen->Pixels().begin(), seen->Pixels().end(), pixels->Pixels().begin());
@@ -184,7 +185,7 @@ protected:
 
     gdi::Pixel ServerPixel(int x, int y)
     {
-        std::optional<gdi::Bitmap> seen = reader_->Grab({x, y, x + 1, y + 1});
+        std::optional<gdi::Bitmap> seen = x_->Grab({x, y, x + 1, y + 1});
         return seen ? seen->At(0, 0) : 0xFFFFFFFFu;
     }
 
@@ -220,7 +221,7 @@ protected:
 
     static zf::test::Xvfb* server_;
     zf::sdl::SdlBackend* backend_ = nullptr;
-    std::unique_ptr<zf::test::XScreenReader> reader_;
+    std::unique_ptr<zf::test::XServerClient> x_;
 };
 
 zf::test::Xvfb* SdlDesktopTest::server_ = nullptr;
@@ -351,6 +352,39 @@ TEST_F(SdlDesktopTest, TypedTextArrivesInWindows1252)
     EXPECT_EQ(chars[1].wParam, 0xE4u);
     ASSERT_EQ(Received(hwnd, WM_KEYDOWN).size(), 1u);
     EXPECT_EQ(Received(hwnd, WM_KEYDOWN)[0].wParam, VK_OEM_7);
+}
+
+TEST_F(SdlDesktopTest, KeyStrokesThroughTheXServerTypeTheLayoutsCharacters)
+{
+    HWND hwnd = CreateTop(100, 80, 300, 200);
+    SetFocus(hwnd);
+    ASSERT_TRUE(RunUntil([&] { return ServerShows(hwnd); }));
+    unsigned long xwindow = zf::test::XWindowOf(backend_->DesktopWindowOf(hwnd));
+    ASSERT_NE(xwindow, 0u);
+    // A German keyboard's key: ä where a US keyboard has the apostrophe.
+    ASSERT_TRUE(x_->RemapKey(XK_apostrophe, XK_adiaeresis, XK_Adiaeresis));
+    ASSERT_TRUE(RunUntil([] { return SDL_GetKeyFromScancode(SDL_SCANCODE_APOSTROPHE) == 0xE4; }))
+        << "the desktop never took the new keyboard map";
+    Log().clear();
+
+    ASSERT_TRUE(x_->Stroke(xwindow, XK_a));
+    ASSERT_TRUE(x_->Stroke(xwindow, XK_Return));
+    ASSERT_TRUE(x_->Stroke(xwindow, XK_adiaeresis));
+    ASSERT_TRUE(x_->Stroke(xwindow, XK_adiaeresis, true));
+    ASSERT_TRUE(RunUntil([&] { return Received(hwnd, WM_KEYUP).size() >= 4; }));
+
+    std::vector<std::pair<UINT, WPARAM>> keys;
+    for (const Logged& l : Log()) {
+        if (l.hwnd == hwnd && (l.msg == WM_KEYDOWN || l.msg == WM_CHAR || l.msg == WM_KEYUP))
+            keys.emplace_back(l.msg, l.wParam);
+    }
+    const std::vector<std::pair<UINT, WPARAM>> expected = {
+        {WM_KEYDOWN, 'A'},        {WM_CHAR, 'a'},           {WM_KEYUP, 'A'},
+        {WM_KEYDOWN, VK_RETURN},  {WM_CHAR, '\r'},          {WM_KEYUP, VK_RETURN},
+        {WM_KEYDOWN, VK_OEM_7},   {WM_CHAR, 0xE4},          {WM_KEYUP, VK_OEM_7},
+        {WM_KEYDOWN, VK_OEM_7},   {WM_CHAR, 0xC4},          {WM_KEYUP, VK_OEM_7},
+    };
+    EXPECT_EQ(keys, expected);
 }
 
 TEST_F(SdlDesktopTest, TheDesktopsCloseRequestClosesTheWindow)

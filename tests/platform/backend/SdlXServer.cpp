@@ -1,7 +1,9 @@
 #include "SdlXServer.h"
 
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -12,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -123,13 +126,19 @@ Xvfb::~Xvfb()
 
 // libX11 is loaded, not linked: only these tests use it, and SDL loads it
 // the same way.
-struct XScreenReader::Library {
+struct XServerClient::Library {
     void* handle = nullptr;
     decltype(&XOpenDisplay) openDisplay = nullptr;
     decltype(&XCloseDisplay) closeDisplay = nullptr;
     decltype(&XDefaultRootWindow) rootWindow = nullptr;
     decltype(&XGetImage) getImage = nullptr;
     decltype(&XSync) sync = nullptr;
+    decltype(&XFlush) flush = nullptr;
+    decltype(&XSendEvent) sendEvent = nullptr;
+    decltype(&XKeysymToKeycode) keysymToKeycode = nullptr;
+    decltype(&XGetKeyboardMapping) getKeyboardMapping = nullptr;
+    decltype(&XChangeKeyboardMapping) changeKeyboardMapping = nullptr;
+    decltype(&XFree) free = nullptr;
 
     ~Library()
     {
@@ -142,16 +151,22 @@ struct XScreenReader::Library {
         handle = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
         if (!handle)
             return false;
-        openDisplay = reinterpret_cast<decltype(openDisplay)>(::dlsym(handle, "XOpenDisplay"));
-        closeDisplay = reinterpret_cast<decltype(closeDisplay)>(::dlsym(handle, "XCloseDisplay"));
-        rootWindow = reinterpret_cast<decltype(rootWindow)>(::dlsym(handle, "XDefaultRootWindow"));
-        getImage = reinterpret_cast<decltype(getImage)>(::dlsym(handle, "XGetImage"));
-        sync = reinterpret_cast<decltype(sync)>(::dlsym(handle, "XSync"));
-        return openDisplay && closeDisplay && rootWindow && getImage && sync;
+        return Bind(openDisplay, "XOpenDisplay") && Bind(closeDisplay, "XCloseDisplay") &&
+               Bind(rootWindow, "XDefaultRootWindow") && Bind(getImage, "XGetImage") && Bind(sync, "XSync") &&
+               Bind(flush, "XFlush") && Bind(sendEvent, "XSendEvent") && Bind(keysymToKeycode, "XKeysymToKeycode") &&
+               Bind(getKeyboardMapping, "XGetKeyboardMapping") &&
+               Bind(changeKeyboardMapping, "XChangeKeyboardMapping") && Bind(free, "XFree");
+    }
+
+    template <typename F>
+    bool Bind(F& function, const char* name)
+    {
+        function = reinterpret_cast<F>(::dlsym(handle, name));
+        return function != nullptr;
     }
 };
 
-XScreenReader::XScreenReader(const std::string& display) : x_(std::make_unique<Library>())
+XServerClient::XServerClient(const std::string& display) : x_(std::make_unique<Library>())
 {
     if (!x_->Load()) {
         problem_ = "libX11 cannot be loaded";
@@ -162,13 +177,74 @@ XScreenReader::XScreenReader(const std::string& display) : x_(std::make_unique<L
         problem_ = "cannot connect to the X server at " + display;
 }
 
-XScreenReader::~XScreenReader()
+XServerClient::~XServerClient()
 {
-    if (display_)
-        x_->closeDisplay(static_cast<::Display*>(display_));
+    auto* display = static_cast<::Display*>(display_);
+    if (!display)
+        return;
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+        std::vector<KeySym> keysyms(it->keysyms.begin(), it->keysyms.end());
+        x_->changeKeyboardMapping(display, it->keycode, static_cast<int>(keysyms.size()), keysyms.data(), 1);
+    }
+    x_->closeDisplay(display);
 }
 
-std::optional<gdi::Bitmap> XScreenReader::Grab(const win::RECT& rect)
+bool XServerClient::RemapKey(unsigned long keysym, unsigned long plain, unsigned long shifted)
+{
+    auto* display = static_cast<::Display*>(display_);
+    KeyCode keycode = display ? x_->keysymToKeycode(display, keysym) : 0;
+    if (keycode == 0)
+        return false;
+    int perKeycode = 0;
+    KeySym* old = x_->getKeyboardMapping(display, keycode, 1, &perKeycode);
+    if (!old)
+        return false;
+    saved_.push_back({keycode, std::vector<unsigned long>(old, old + perKeycode)});
+    x_->free(old);
+    std::vector<KeySym> now(static_cast<size_t>(std::max(perKeycode, 2)), NoSymbol);
+    now[0] = plain;
+    now[1] = shifted;
+    x_->changeKeyboardMapping(display, keycode, static_cast<int>(now.size()), now.data(), 1);
+    x_->sync(display, False);
+    return true;
+}
+
+bool XServerClient::Stroke(unsigned long window, unsigned long keysym, bool shift)
+{
+    auto* display = static_cast<::Display*>(display_);
+    KeyCode keycode = display ? x_->keysymToKeycode(display, keysym) : 0;
+    if (keycode == 0)
+        return false;
+    // Times of their own: a release and a press at the same time would be
+    // taken for the key's auto-repeat.
+    static Time time = 1000;
+    for (int type : {KeyPress, KeyRelease}) {
+        time += 20;
+        XEvent e{};
+        e.xkey.type = type;
+        e.xkey.display = display;
+        e.xkey.window = window;
+        e.xkey.root = x_->rootWindow(display);
+        e.xkey.time = time;
+        e.xkey.same_screen = True;
+        e.xkey.keycode = keycode;
+        e.xkey.state = shift ? ShiftMask : 0;
+        x_->sendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+    }
+    x_->flush(display);
+    return true;
+}
+
+unsigned long XWindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return 0;
+    return info.info.x11.window;
+}
+
+std::optional<gdi::Bitmap> XServerClient::Grab(const win::RECT& rect)
 {
     auto* display = static_cast<::Display*>(display_);
     int width = rect.right - rect.left;

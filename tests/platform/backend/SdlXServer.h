@@ -1,6 +1,7 @@
 #pragma once
-// A private X server for the desktop tests, and the X server's own picture
-// of its screen, to see what really reached it.
+// A private X server for the desktop tests, and a connection of the tests'
+// own to it: the server's picture of its screen, to see what really reached
+// it, and key strokes sent through it.
 
 #include "platform/gdi/Bitmap.h"
 #include "platform/kernel/WinTypes.h"
@@ -10,6 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+struct SDL_Window;
 
 namespace zf::test {
 
@@ -36,13 +40,12 @@ private:
     std::string problem_;
 };
 
-// Reads the screen back through a connection of its own.
-class XScreenReader {
+class XServerClient {
 public:
-    explicit XScreenReader(const std::string& display);
-    ~XScreenReader();
-    XScreenReader(const XScreenReader&) = delete;
-    XScreenReader& operator=(const XScreenReader&) = delete;
+    explicit XServerClient(const std::string& display);
+    ~XServerClient();
+    XServerClient(const XServerClient&) = delete;
+    XServerClient& operator=(const XServerClient&) = delete;
 
     bool Connected() const { return display_ != nullptr; }
     const std::string& Problem() const { return problem_; }
@@ -50,11 +53,27 @@ public:
     // server will not give them.
     std::optional<gdi::Bitmap> Grab(const win::RECT& rect);
 
+    // Gives the key that types `keysym` now these keysyms (unshifted,
+    // shifted), as another layout would; false when no key types it.
+    bool RemapKey(unsigned long keysym, unsigned long plain, unsigned long shifted);
+    // Presses and releases the key that types `keysym` (with Shift when
+    // shift), sent to an X window; false when no key types it.
+    bool Stroke(unsigned long window, unsigned long keysym, bool shift = false);
+
 private:
     struct Library;
     std::unique_ptr<Library> x_;
     void* display_ = nullptr;
     std::string problem_;
+    // Keys remapped, with their keysyms before, put back at the end.
+    struct SavedKey {
+        unsigned char keycode;
+        std::vector<unsigned long> keysyms;
+    };
+    std::vector<SavedKey> saved_;
 };
+
+// The X window behind a desktop window.
+unsigned long XWindowOf(SDL_Window* window);
 
 } // namespace zf::test
