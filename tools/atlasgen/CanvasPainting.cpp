@@ -1,6 +1,7 @@
 #include "atlasgen/CanvasPainting.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <string>
 
@@ -47,6 +48,12 @@ double BitmapCanvas::TextWidth(std::string_view utf8, std::string_view family, d
     cairo_text_extents_t extents;
     cairo_text_extents(cr_, text.c_str(), &extents);
     return extents.x_advance;
+}
+
+void ReleaseTextCaches()
+{
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void PasteBitmap(gdi::Bitmap& target, const gdi::Bitmap& source, int x, int y)

@@ -31,6 +31,11 @@ private:
     cairo_t* cr_;
 };
 
+// Frees what cairo and fontconfig keep for text between drawings; called
+// once drawing is over (the leak checker of the sanitizer build would
+// otherwise count their caches).
+void ReleaseTextCaches();
+
 // Copies source into target with its top-left corner at (x, y), clipped.
 void PasteBitmap(gdi::Bitmap& target, const gdi::Bitmap& source, int x, int y);
 

@@ -130,16 +130,18 @@ Aus dem \^-{S} {R:medulla_spinalis};Rückenmark\! ziehen 31 Paare von Spinalnerv
 From the \^-{S} {R:medulla_spinalis};spinal cord\! 31 pairs of spinal nerves pass to the trunk and limbs, e.g. the \^-{S} {R:n_intercostalis};intercostal nerves\!, the \^-{S} {R:n_medianus};median nerve\! and the \^-{S} {R:n_ischiadicus};sciatic nerve\!, the strongest nerve of the body.
 \2\fLymph nodes\1\n cluster in the neck, the axilla and the groin (\^-{S} {R:nodi_inguinales};inguinal lymph nodes\!).
 \NThe table button opens the table of lymph node groups.)~",
-        .tableDe = R"~(\D22,-28;\~M\fLymphknotengruppe{T}Einzugsgebiet\n
+        .tableDe = R"~(\D30,-44;\~U\fLymphknotengruppe{T}Einzugsgebiet\n
 \>Nodi lymphoidei cervicales{T}Kopf und Hals
 Nodi lymphoidei axillares{T}Arm, Brustwand, \^{F:breast};Brustdrüse\!
 Nodi lymphoidei inguinales{T}Bein, äußeres Genitale, Bauchwand unterhalb des Nabels
-\-Z-\<Alle Lymphe fließt über den \kDuctus thoracicus\n oder den rechten Hauptlymphgang in das Venensystem.)~",
-        .tableEn = R"~(\D22,-28;\~M\fLymph node group{T}Drainage area\n
+\-Z-
+\<Alle Lymphe fließt über den \kDuctus thoracicus\n oder den rechten Hauptlymphgang in das Venensystem.)~",
+        .tableEn = R"~(\D30,-44;\~U\fLymph node group{T}Drainage area\n
 \>Cervical lymph nodes{T}head and neck
 Axillary lymph nodes{T}arm, chest wall, \^{F:breast};breast\!
 Inguinal lymph nodes{T}leg, external genitalia, abdominal wall below the navel
-\-Z-\<All lymph flows through the \kthoracic duct\n or the right lymphatic duct into the venous system.)~",
+\-Z-
+\<All lymph flows through the \kthoracic duct\n or the right lymphatic duct into the venous system.)~",
         .tableTerms = {"nodi_cervicales", "nodi_axillares", "nodi_inguinales"},
     });
     figures.push_back(FigureSpec{
@@ -167,14 +169,14 @@ Der \^-{S} {R:m_quadriceps};M. quadriceps femoris\! streckt das Knie. Im Femur i
         .legendEn = R"~(\fFig. {PS}  Leg, anterior view \n(\kMembrum inferius\n)
 The \^-{S} {R:m_quadriceps};quadriceps femoris muscle\! extends the knee. The \^-{S} {R:medulla_ossium};red bone marrow\! is drawn inside the femur, the \^-{S} {R:cartilago};articular cartilage\! at the knee joint.
 {I}3;Lower leg:  the \^-{S} {R:tibia_m};tibia\! and the fibula carry the body's weight to the foot; the tibia lies medially, just beneath the skin.)~",
-        .tableDe = R"~(\D18,14,16;\~O\fGewebe{T}Zellen{T}Aufgabe\n
+        .tableDe = R"~(\D22,20,26;\~O\fGewebe{T}Zellen{T}Aufgabe\n
 \>\#;Knochen{T}Osteozyten{T}Stütze, Kalkspeicher
 \#-;Knorpel{T}Chondrozyten{T}Gleitfläche im \^-{S} {R:cartilago};Gelenk\!
 Skelettmuskel{T}Muskelfasern{T}Bewegung
 \-b3
 Knochenmark{T}Blutstammzellen{T}Blutbildung
 \|X3)~",
-        .tableEn = R"~(\D18,14,16;\~O\fTissue{T}Cells{T}Task\n
+        .tableEn = R"~(\D22,20,26;\~O\fTissue{T}Cells{T}Task\n
 \>\#;Bone{T}osteocytes{T}support, store of calcium
 \#-;Cartilage{T}chondrocytes{T}gliding surface of the \^-{S} {R:cartilago};joint\!
 Skeletal muscle{T}muscle fibres{T}movement
@@ -232,14 +234,14 @@ The \^-{S} {R:gl_parotidea};parotid gland\! lies in front of the ear, the \^-{S}
                    {"gl_salivariae", {{"gl_parotidea", kLeftHalf}, {"gl_submandibularis", kRightHalf}},
                     "*Glandulae salivariae majores*", "*Glandulae salivariae majores*"}},
         .legendDe = R"~(\fAbb. {PS}  Große Speicheldrüsen \n(\kGlandulae salivariae majores\n)
-{I}3;1.{I}3;Die \^-{S} {R:gl_parotidea};Ohrspeicheldrüse\! ist die größte; ihr Gang mündet gegenüber dem 2. oberen Backenzahn.
-{I}3;2.{I}3;Die \^-{S} {R:gl_submandibularis};Unterkieferspeicheldrüse\! liefert etwa 70 % des Ruhespeichels.
-{I}3;3.{I}3;Die Unterzungendrüse ist nicht dargestellt.
+1.{I}3;Die \^-{S} {R:gl_parotidea};Ohrspeicheldrüse\! ist die größte; ihr Gang mündet gegenüber dem 2. oberen Backenzahn.
+2.{I}3;Die \^-{S} {R:gl_submandibularis};Unterkieferspeicheldrüse\! liefert etwa 70 % des Ruhespeichels.
+3.{I}3;Die Unterzungendrüse ist nicht dargestellt.
 Täglich werden 0,5\y-1,5 l Speichel gebildet (pH 6,8\y»7,2).)~",
         .legendEn = R"~(\fFig. {PS}  Major salivary glands \n(\kGlandulae salivariae majores\n)
-{I}3;1.{I}3;The \^-{S} {R:gl_parotidea};parotid gland\! is the largest; its duct opens opposite the second upper molar.
-{I}3;2.{I}3;The \^-{S} {R:gl_submandibularis};submandibular gland\! supplies about 70 % of the resting saliva.
-{I}3;3.{I}3;The sublingual gland is not shown.
+1.{I}3;The \^-{S} {R:gl_parotidea};parotid gland\! is the largest; its duct opens opposite the second upper molar.
+2.{I}3;The \^-{S} {R:gl_submandibularis};submandibular gland\! supplies about 70 % of the resting saliva.
+3.{I}3;The sublingual gland is not shown.
 0.5\y-1.5 l of saliva are formed every day (pH 6.8\y»7.2).)~",
     });
     figures.push_back(FigureSpec{
@@ -323,18 +325,20 @@ Hormone: \fThyroxin\n (T\t4) und \fTrijodthyronin\n (T\t3), dazu Calcitonin aus 
 Two lobes joined by a narrow bridge (isthmus) in front of the 2nd\y-4th tracheal rings. Weight 20\y-25 g.
 Hormones: \fthyroxine\n (T\t4) and \ftriiodothyronine\n (T\t3), besides calcitonin from the C cells. Iodine requirement 150\y-200 µg a day.
 \{The table of endocrine glands belongs to this figure.})~",
-        .tableDe = R"~(\D20,-16,20;\~Z\f\#;Drüse{T}\#;Lage{T}\#;Hormone\n
+        .tableDe = R"~(\D28,-20,30;\~U\f\#;Drüse{T}\#;Lage{T}\#;Hormone\n
 \>\^{F:thyroid};Glandula thyroidea\!{T}Hals{T}T\t3, T\t4, Calcitonin
 \^{F:kidney};Glandula suprarenalis\!{T}Nierenpol{T}Cortisol, Adrenalin
 \^{F:stomach};Pancreas\!{T}Oberbauch{T}Insulin, Glukagon
 \^{F:cns_situs};Hypophysis\!{T}Türkensattel{T}STH, ACTH, TSH, ...
-\-O-\<\kThyreotropes\n Hormon (TSH) der Hypophyse steuert die \^-{S} {R:gl_thyroidea};Schilddrüse\!.)~",
-        .tableEn = R"~(\D20,-16,20;\~Z\f\#;Gland{T}\#;Position{T}\#;Hormones\n
+\-O-
+\<\kThyreotropes\n Hormon (TSH) der Hypophyse steuert die \^-{S} {R:gl_thyroidea};Schilddrüse\!.)~",
+        .tableEn = R"~(\D28,-20,30;\~U\f\#;Gland{T}\#;Position{T}\#;Hormones\n
 \>\^{F:thyroid};Thyroid gland\!{T}neck{T}T\t3, T\t4, calcitonin
 \^{F:kidney};Suprarenal gland\!{T}pole of the kidney{T}cortisol, adrenaline
 \^{F:stomach};Pancreas\!{T}upper abdomen{T}insulin, glucagon
 \^{F:cns_situs};Pituitary gland\!{T}sella turcica{T}GH, ACTH, TSH, ...
-\-O-\<\kThyroid-stimulating\n hormone (TSH) of the pituitary controls the \^-{S} {R:gl_thyroidea};thyroid gland\!.)~",
+\-O-
+\<\kThyroid-stimulating\n hormone (TSH) of the pituitary controls the \^-{S} {R:gl_thyroidea};thyroid gland\!.)~",
         .tableTerms = {"gl_thyroidea", "gl_suprarenalis", "pancreas", "hypophysis"},
     });
 }
@@ -359,22 +363,28 @@ void AddThorax(std::vector<FigureSpec>& figures)
                    {"pulmo", {In(kRightHalf)}, {}, {}, 5}},
         .legendDe = R"~(\fAbb. {PS}  Der Weg der Atemluft \n(Bildfolge)
 Bewegen Sie die Maus über das Bild von links nach rechts: die Abschnitte erscheinen nacheinander. Ein Klick in die Beschriftungsliste spielt die Folge bis zum gewählten Abschnitt ab.
-{I}3;1.{I}3;\^-{S} {R:nasopharynx};Nasenrachen\!  {I}3;2.{I}3;\^-{S} {R:pharynx};Rachen\!  3. \^-{S} {R:trachea};Luftröhre\!  4. \^-{S} {R:bronchus};Bronchien\!  5. \^-{S} {R:pulmo};Lunge\!
+1.{I}3;\^-{S} {R:nasopharynx};Nasenrachen\! (Pars nasalis pharyngis)
+2.{I}3;\^-{S} {R:pharynx};Rachen\!
+3.{I}3;\^-{S} {R:trachea};Luftröhre\!, 4. \^-{S} {R:bronchus};Bronchien\!, 5. \^-{S} {R:pulmo};Lunge\!
 Atemzugvolumen in Ruhe etwa 0,5 l; Totraum \y» 150 ml.)~",
         .legendEn = R"~(\fFig. {PS}  The path of the air \n(sequence)
 Move the mouse across the picture from left to right: the parts appear one after the other. A click in the label list plays the sequence up to the chosen part.
-{I}3;1.{I}3;\^-{S} {R:nasopharynx};nasopharynx\!  {I}3;2.{I}3;\^-{S} {R:pharynx};pharynx\!  3. \^-{S} {R:trachea};trachea\!  4. \^-{S} {R:bronchus};bronchi\!  5. \^-{S} {R:pulmo};lung\!
+1.{I}3;\^-{S} {R:nasopharynx};nasopharynx\! (Pars nasalis pharyngis)
+2.{I}3;\^-{S} {R:pharynx};pharynx\!
+3.{I}3;\^-{S} {R:trachea};trachea\!, 4. \^-{S} {R:bronchus};bronchi\!, 5. \^-{S} {R:pulmo};lung\!
 Tidal volume at rest about 0.5 l; dead space \y» 150 ml.)~",
-        .tableDe = R"~(\D18,24;\~M\fAbschnitt{T}Wandbau\n
+        .tableDe = R"~(\D26,32;\~U\fAbschnitt{T}Wandbau\n
 \>Obere Atemwege{T}\&TNase, Rachen
 {T}\&>Schleimhaut mit Flimmerepithel
 Untere Atemwege{T}\&LKehlkopf, \^{F:bronchi};Luftröhre, Bronchien\!
-\-R-\<Die \kKnorpelspangen\n halten Luftröhre und Bronchien offen.)~",
-        .tableEn = R"~(\D18,24;\~M\fPart{T}Wall\n
+\-R-
+\<Die \kKnorpelspangen\n halten Luftröhre und Bronchien offen.)~",
+        .tableEn = R"~(\D26,32;\~U\fPart{T}Wall\n
 \>Upper airways{T}\&Tnose, pharynx
 {T}\&>mucosa with ciliated epithelium
 Lower airways{T}\&Llarynx, \^{F:bronchi};trachea, bronchi\!
-\-R-\<\kCartilaginous rings\n keep the trachea and the bronchi open.)~",
+\-R-
+\<\kCartilaginous rings\n keep the trachea and the bronchi open.)~",
         .tableTerms = {"trachea", "bronchus"},
         .frames = {{{"nasus", "nasopharynx"}}, {{"pharynx"}}, {{"trachea"}}, {{"bronchus"}}, {{"pulmo"}}},
     });

@@ -157,14 +157,14 @@ Gewicht des Gehirns \y» 1300\y-1400 g; Oberfläche der Rinde \y» 2200 cm\h2. S
         .legendEn = R"~(\fFig. {PS}  Brain, lateral view \n(left side)
 The cerebral cortex is divided into the \^-{S} {R:lobus_frontalis};frontal\!, \^-{S} {R:lobus_parietalis};parietal\!, \^-{S} {R:lobus_temporalis};temporal\! and \^-{S} {R:lobus_occipitalis};occipital lobes\!; below lies the \^-{S} {R:cerebellum};cerebellum\!.
 Weight of the brain \y» 1300\y-1400 g; surface of the cortex \y» 2200 cm\h2. Sections: \^{F:brain_median};Fig. {P:brain_median}\!, \^{F:brain_horizontal};Fig. {P:brain_horizontal}\!.)~",
-        .tableDe = R"~(\D20,-26;\~M\fLappen{T}Funktion (Beispiele)\n
+        .tableDe = R"~(\D26,-46;\~U\fLappen{T}Funktion (Beispiele)\n
 \>\^-{S} {R:lobus_frontalis};Lobus frontalis\!{T}Bewegung, Planung, Sprache (motorisch)
 \^-{S} {R:lobus_parietalis};Lobus parietalis\!{T}Körperempfindung
 \^-{S} {R:lobus_temporalis};Lobus temporalis\!{T}Hören, Gedächtnis
 \^-{S} {R:lobus_occipitalis};Lobus occipitalis\!{T}Sehen
 \-B-
 \<Die Lappen sind durch Furchen getrennt (\kSulcus centralis, Sulcus lateralis\n).)~",
-        .tableEn = R"~(\D20,-26;\~M\fLobe{T}Function (examples)\n
+        .tableEn = R"~(\D26,-46;\~U\fLobe{T}Function (examples)\n
 \>\^-{S} {R:lobus_frontalis};Frontal lobe\!{T}movement, planning, speech (motor)
 \^-{S} {R:lobus_parietalis};Parietal lobe\!{T}body sensation
 \^-{S} {R:lobus_temporalis};Temporal lobe\!{T}hearing, memory

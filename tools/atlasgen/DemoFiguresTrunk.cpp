@@ -55,7 +55,7 @@ Weight \y» 300 g (\m) or 250 g (\w). Chambers and valves: \^{F:heart_chambers};
 \fBlutweg links:\n Lungenvenen \y® \^-{S} {R:atrium_sin};linker Vorhof\! \y® \^-{S} {R:valva_mitralis};Mitralklappe\! \y® \^-{S} {R:ventriculus_sin};linke Kammer\! \y® \^-{S} {R:aorta};Aorta\!.
 \fBlutweg rechts:\n Hohlvenen \y® rechter Vorhof \y® \^-{S} {R:valva_tricuspidalis};Trikuspidalklappe\! \y® rechte Kammer \y® \^-{S} {R:valva_pulmonalis};Pulmonalklappe\!.
 \uSegelklappen\n schließen in der Systole, \uTaschenklappen\n in der Diastole.
-Drücke: linke Kammer \r120/5\1 mmHg, rechte Kammer \625/4\1 mmHg (\kp\n\tsys/\kp\n\tdia); 1 mmHg \= 133 Pa.
+Drücke: linke Kammer \r120/5\1 mmHg, rechte Kammer \625/4\1 mmHg (\kp\n\ts\ty\ts/\kp\n\td\ti\ta); 1 mmHg \= 133 Pa.
 Schlagvolumen \y» 70 ml; Herzzeitvolumen \y» 5 l min\h-\h1 = Schlagvolumen \y´ Frequenz.
 Vektor der elektrischen Herzachse: E\» ; Mittelwert der Frequenz: f\¯ \y» 70 min\h-\h1; Ladung Na\+ , Mittelwert n\¬ , Abstand 1\z2.
 \KMerke:\n Ein Gerinnsel im \^-{S} {R:auricula};Herzohr\! ist eine häufige Quelle von Embolien.
@@ -66,13 +66,13 @@ Vektor der elektrischen Herzachse: E\» ; Mittelwert der Frequenz: f\¯ \y» 70 
 \fLeft path of blood:\n pulmonary veins \y® \^-{S} {R:atrium_sin};left atrium\! \y® \^-{S} {R:valva_mitralis};mitral valve\! \y® \^-{S} {R:ventriculus_sin};left ventricle\! \y® \^-{S} {R:aorta};aorta\!.
 \fRight path of blood:\n venae cavae \y® right atrium \y® \^-{S} {R:valva_tricuspidalis};tricuspid valve\! \y® right ventricle \y® \^-{S} {R:valva_pulmonalis};pulmonary valve\!.
 \uAtrioventricular valves\n close in systole, \usemilunar valves\n in diastole.
-Pressures: left ventricle \r120/5\1 mmHg, right ventricle \625/4\1 mmHg (\kp\n\tsys/\kp\n\tdia); 1 mmHg \= 133 Pa.
+Pressures: left ventricle \r120/5\1 mmHg, right ventricle \625/4\1 mmHg (\kp\n\ts\ty\ts/\kp\n\td\ti\ta); 1 mmHg \= 133 Pa.
 Stroke volume \y» 70 ml; cardiac output \y» 5 l min\h-\h1 = stroke volume \y´ rate.
 Vector of the electrical axis: E\» ; mean rate: f\¯ \y» 70 min\h-\h1; charge Na\+ , mean n\¬ , spacing 1\z2.
 \KNote:\n a clot in the \^-{S} {R:auricula};auricle\! is a frequent source of emboli.
 \3Coronary vessels:\1 \^{F:coronary};Fig. {P:coronary}\!, position: \^{F:heart_situs};Fig. {P:heart_situs}\!.
 \{Terms follow the Terminologia Anatomica.}\0(hidden)\1)~",
-        .tableDe = R"~(\D22,-12,14,10;\~M\fKlappe{T}Seite{T}Bauart{T}schließt\n
+        .tableDe = R"~(\D28,-10,18,12;\~U\fKlappe{T}Seite{T}Bauart{T}schließt\n
 \>\|A4\^-{S} {R:valva_tricuspidalis};Valva tricuspidalis\!{T}rechts{T}Segelklappe{T}Systole
 \^-{S} {R:valva_mitralis};Valva mitralis\!{T}links{T}Segelklappe{T}Systole
 \-M-
@@ -81,7 +81,7 @@ Valva aortae{T}links{T}\#-LO;Taschenklappe{T}Diastole
 \-5-
 \<\kHerztöne:\n 1. Herzton \= Schluss der Segelklappen, 2. Herzton \= Schluss der Taschenklappen.
 Auskultation der Mitralklappe über der Herzspitze (5. Zwischenrippenraum).)~",
-        .tableEn = R"~(\D22,-12,14,10;\~M\fValve{T}Side{T}Type{T}closes in\n
+        .tableEn = R"~(\D28,-10,18,12;\~U\fValve{T}Side{T}Type{T}closes in\n
 \>\|A4\^-{S} {R:valva_tricuspidalis};Tricuspid valve\!{T}right{T}atrioventricular{T}systole
 \^-{S} {R:valva_mitralis};Mitral valve\!{T}left{T}atrioventricular{T}systole
 \-M-
@@ -240,7 +240,7 @@ Gesamtlänge des Verdauungskanals \y» 8 m; Verweildauer der Nahrung 1\y-3 Tage.
         .legendEn = R"~(\fFig. {PS}  The alimentary canal \n(sequence, resting picture: stomach)
 Move the mouse across the picture: from left to right follow the \^-{S} {R:oesophagus};oesophagus\!, \^-{S} {R:gaster};stomach\!, \^-{S} {R:duodenum};duodenum\!, \^-{S} {R:intestinum_tenue};small intestine\!, \^-{S} {R:colon};colon\! and \^-{S} {R:rectum};rectum\!.
 Total length of the alimentary canal \y» 8 m; food stays 1\y-3 days.)~",
-        .tableDe = R"~(\D18,10,20;\~M\fAbschnitt{T}Länge{T}Aufgabe\n
+        .tableDe = R"~(\D24,12,30;\~U\fAbschnitt{T}Länge{T}Aufgabe\n
 \>\^-{S} {R:oesophagus};Oesophagus\!{T}25 cm{T}Transport
 \^-{S} {R:gaster};Gaster\!{T}\y»25 cm{T}Speicher, Eiweißverdauung
 \^-{S} {R:duodenum};Duodenum\!{T}30 cm{T}Galle, Pankreassaft
@@ -248,7 +248,7 @@ Total length of the alimentary canal \y» 8 m; food stays 1\y-3 days.)~",
 \^-{S} {R:colon};Colon\!{T}1,5 m{T}Wasserrückgewinnung
 \-M-
 \<Dünndarm: \^{F:small_intestine};Abb. {P:small_intestine}\!, Dickdarm: \^{F:colon};Abb. {P:colon}\!.)~",
-        .tableEn = R"~(\D18,10,20;\~M\fPart{T}Length{T}Task\n
+        .tableEn = R"~(\D24,12,30;\~U\fPart{T}Length{T}Task\n
 \>\^-{S} {R:oesophagus};Oesophagus\!{T}25 cm{T}transport
 \^-{S} {R:gaster};Stomach\!{T}\y»25 cm{T}store, digestion of protein
 \^-{S} {R:duodenum};Duodenum\!{T}30 cm{T}bile, pancreatic juice

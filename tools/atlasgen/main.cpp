@@ -6,6 +6,7 @@
 //   atlasgen --list                     the demo atlas's figures
 
 #include "atlasgen/AtlasWriter.h"
+#include "atlasgen/CanvasPainting.h"
 #include "atlasgen/CatalogAtlas.h"
 #include "atlasgen/FixtureAtlas.h"
 #include "atlasgen/FullAtlas.h"
@@ -88,7 +89,9 @@ int main(int argc, char** argv)
         std::printf("atlasgen: %zu figures, %zu files in %s (%.1f s)\n", figures, written.size(), out.c_str(), seconds);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "atlasgen: %s\n", e.what());
+        atlasgen::ReleaseTextCaches();
         return 1;
     }
+    atlasgen::ReleaseTextCaches();
     return 0;
 }
