@@ -1,7 +1,7 @@
 #pragma once
 // A small atlas for the illustration view:
 //   0  a still picture of 439 x 400 (the box's size) and its 200 % picture,
-//      a point marker and an arrow;
+//      a point marker and an arrow, an 8 x 3 overview strip;
 //   1  a sequence of four 40 x 20 frames (frame k all grey 10 k) resting on
 //      frame 3, with a 200 % block it must never be shown from;
 //   2  a still picture of 600 x 500 without a 200 % picture, a stroke;
@@ -31,7 +31,8 @@ protected:
             frames.emplace_back(40 * 20, static_cast<uint8_t>(10 * k));
         Bytes stroke;
         stroke.U8('s').I16(300).I16(250).I16(40).I16(90).U8(0);
-        OpenAtlas({{storetest::PackStill(picture100, 0), storetest::PackStill(picture200, 0), {}},
+        OpenAtlas({{storetest::PackStill(picture100, 0), storetest::PackStill(picture200, 0),
+                    PatternBmp(8, 3, [](int, int) { return 5; })},
                    {storetest::SequenceBlock(40, 20, 0, frames), PlainPicture(80, 40, 99), {}},
                    {PlainPicture(600, 500, 77), {}, {}},
                    {{0x01, 0x00, 'B', 'M', 0xFF}, {}, {}}},

@@ -119,4 +119,20 @@ TEST_F(PictureLoadingTest, ASequenceStartsOnItsRestingFrameAtItsStoredSize)
     EXPECT_TRUE(PictureControls(illustration).ZoomKnobEnabled);
 }
 
+TEST_F(PictureLoadingTest, TheOverviewStripIsReadOnceAndTakenAwayWithoutOne)
+{
+    Show(0);
+    EXPECT_EQ(LoadStripPicture(illustration, 0, false), TStripChange::Shown);
+    EXPECT_EQ(illustration.StripFigure, 0);
+    EXPECT_EQ(illustration.StripBmp.Width(), 8);
+    EXPECT_EQ(illustration.StripBmp.Height(), 3);
+    EXPECT_EQ(PixelAt(illustration.StripBmp, 7, 2), Grey(5));
+    EXPECT_EQ(LoadStripPicture(illustration, 0, true), TStripChange::None) << "already there";
+
+    Show(2);
+    EXPECT_EQ(LoadStripPicture(illustration, 2, true), TStripChange::Removed);
+    EXPECT_EQ(illustration.StripFigure, -1);
+    EXPECT_EQ(LoadStripPicture(illustration, 2, false), TStripChange::None) << "already taken away";
+}
+
 } // namespace
