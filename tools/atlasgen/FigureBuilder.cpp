@@ -3,10 +3,11 @@
 #include "atlasgen/AtlasText.h"
 #include "atlasgen/ImageScaling.h"
 #include "atlasgen/IndexedPicture.h"
+#include "atlasgen/MarkerPlacement.h"
+#include "atlasgen/OverlayPlacement.h"
 #include "atlasgen/PictureStyle.h"
 #include "atlasgen/SequencePicture.h"
 #include "atlasgen/StillPicturePacking.h"
-#include "atlasgen/StructureMap.h"
 #include "atlasgen/Structures.h"
 #include "atlasgen/TextFiles.h"
 #include "atlasgen/ViewGeometry.h"
@@ -14,9 +15,6 @@
 #include "platform/gdi/BmpFile.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
-#include <numbers>
 #include <stdexcept>
 
 namespace atlasgen {
@@ -26,7 +24,6 @@ namespace {
 constexpr double kOutlinePixels = 0.8;
 constexpr int kThumbWidth = 70;
 constexpr int kThumbHeight = 62;
-constexpr double kMarkerMargin = 22; // an arrow's shaft and head reach 20 pixels out
 
 std::string SvgIdOf(std::string_view key) { return std::string(StructureByKey(key).svgId); }
 
@@ -50,141 +47,6 @@ gdi::Bitmap RenderView(const FigureSpec& spec, const ViewGeometry& view, double 
     return DrawingDocument(spec.drawing)
         .Render(view.CropAt(factor), static_cast<int>(view.Width() * factor), static_cast<int>(view.Height() * factor),
                 sheet.Text());
-}
-
-bool ArrowFits(double x, double y, int angle, int width, int height)
-{
-    const double a = angle * std::numbers::pi / 180.0;
-    const double ex = x + kMarkerMargin * std::cos(a);
-    const double ey = y - kMarkerMargin * std::sin(a);
-    return ex >= 0 && ey >= 0 && ex < width && ey < height;
-}
-
-// The shaft points away from the picture's centre, in steps of 15 degrees,
-// turned when it would leave the picture.
-int16_t ArrowAngle(const PixelPoint& p, const MarkerSpec& spec, int width, int height)
-{
-    int angle = spec.angle;
-    if (angle == kAutoAngle) {
-        const double dx = p.x - width / 2.0;
-        const double dy = p.y - height / 2.0;
-        angle = std::hypot(dx, dy) < 12 ? 45
-                                        : static_cast<int>(std::lround(std::atan2(-dy, dx) * 180.0 / std::numbers::pi / 15.0)) * 15;
-    }
-    angle = ((angle % 360) + 360) % 360;
-    for (int turn : {0, 180, 90, 270, 45, 135, 225, 315}) {
-        const int candidate = (angle + turn) % 360;
-        if (ArrowFits(p.x, p.y, candidate, width, height))
-            return static_cast<int16_t>(candidate);
-    }
-    return static_cast<int16_t>(angle);
-}
-
-// Markers go where the structure shows its own fill in the picture as
-// stored (not on its outline, nor under lines of the drawing drawn over
-// it); a structure too small to show any fill gets the deepest point of
-// its visible area.
-class MarkerPlacer {
-public:
-    MarkerPlacer(const FigureSpec& spec, const ViewGeometry& view, const std::vector<std::string>& painted,
-                 const gdi::Bitmap& picture)
-        : spec_(spec), map_(DrawingDocument(spec.drawing), view, painted), picture_(picture)
-    {
-    }
-
-    Marker Place(const MarkerSpec& m, std::string_view labelStructure, uint16_t label)
-    {
-        const std::string_view on = m.on.empty() ? labelStructure : m.on;
-        const Masks& masks = MasksOf(on);
-        auto point = DeepestPoint(masks.fill, map_.Width(), map_.Height(), m.window);
-        if (!point)
-            point = DeepestPoint(masks.visible, map_.Width(), map_.Height(), m.window);
-        if (!point)
-            throw std::runtime_error("figure " + std::string(spec_.key) + ": " + std::string(on) +
-                                     " is not visible where its marker should go");
-        Marker marker;
-        marker.x = static_cast<int16_t>(point->x);
-        marker.y = static_cast<int16_t>(point->y);
-        marker.angle = m.arrow ? ArrowAngle(*point, m, map_.Width(), map_.Height()) : kNoAngle;
-        marker.label = label;
-        return marker;
-    }
-
-private:
-    struct Masks {
-        std::vector<uint8_t> visible, fill;
-    };
-
-    const Masks& MasksOf(std::string_view key)
-    {
-        const Structure& s = StructureByKey(key);
-        auto cached = masks_.find(key);
-        if (cached != masks_.end())
-            return cached->second;
-        Masks masks;
-        masks.visible = map_.Mask(s.svgId);
-        masks.fill = masks.visible;
-        // Painted pale in a sequence's other frames, in full in its own.
-        const gdi::Pixel full = TintColor(s.tint), pale = TintShade(s.tint, 1);
-        const auto pixels = picture_.Pixels();
-        for (size_t i = 0; i < masks.fill.size(); ++i)
-            masks.fill[i] = masks.fill[i] && (pixels[i] == full || pixels[i] == pale);
-        return masks_.emplace(key, std::move(masks)).first->second;
-    }
-
-    const FigureSpec& spec_;
-    StructureMap map_;
-    const gdi::Bitmap& picture_;
-    std::map<std::string_view, Masks> masks_;
-};
-
-int16_t Clamp16(double v, int limit) { return static_cast<int16_t>(std::clamp<long>(std::lround(v), 0, limit)); }
-
-OverlayEntry ResolveOverlay(const OverlaySpec& o, const FigureSpec& spec, const ViewGeometry& view, size_t language)
-{
-    const int w = view.Width();
-    const int h = view.Height();
-    OverlayEntry e;
-    e.type = o.type;
-    if (o.type == 't' || o.type == 's') {
-        e.x = Clamp16(o.x * w, w - 1);
-        e.y = Clamp16(o.y * h, h - 1);
-        e.text = ToAtlasText(language == kGerman ? o.textDe : o.textEn);
-        e.length = static_cast<int16_t>(o.length);
-        e.angle = static_cast<int16_t>(o.angle);
-        e.penStyle = static_cast<uint8_t>(o.penStyle);
-        return e;
-    }
-    const auto bounds = DrawingDocument(spec.drawing).ElementBounds(SvgIdOf(o.around));
-    if (!bounds)
-        throw std::runtime_error("overlay around a structure without extent: " + std::string(o.around));
-    PixelRect r = view.ToPixels(*bounds);
-    r = {std::clamp(r.left, 6.0, w - 7.0), std::clamp(r.top, 6.0, h - 7.0), std::clamp(r.right, 6.0, w - 7.0),
-         std::clamp(r.bottom, 6.0, h - 7.0)};
-    constexpr double kGap = 5;
-    switch (o.type) {
-    case 'c':
-        e.x = Clamp16((r.left + r.right) / 2, w - 1);
-        e.y = Clamp16((r.top + r.bottom) / 2, h - 1);
-        e.radiusX = static_cast<int16_t>(std::lround(r.Width() / 2 + kGap));
-        e.radiusY = static_cast<int16_t>(std::lround(r.Height() / 2 + kGap));
-        break;
-    case 'L':
-    case 'R':
-        e.x = Clamp16(o.type == 'L' ? r.left - kGap : r.right + kGap, w - 1);
-        e.y = Clamp16(r.top, h - 1);
-        e.length = static_cast<int16_t>(std::lround(r.Height()));
-        break;
-    case 'T':
-    case 'B':
-        e.x = Clamp16(r.left, w - 1);
-        e.y = Clamp16(o.type == 'T' ? r.top - kGap : r.bottom + kGap, h - 1);
-        e.length = static_cast<int16_t>(std::lround(r.Width()));
-        break;
-    default:
-        throw std::invalid_argument(std::string("unknown overlay type ") + o.type);
-    }
-    return e;
 }
 
 std::vector<uint8_t> EncodeStill(const gdi::Bitmap& rendered, IndexedPicture* keep = nullptr)
@@ -318,7 +180,7 @@ BuiltFigure BuildFigure(const FigureSpec& spec, const FigureContext& context)
         for (size_t i = 0; i < spec.labels.size(); ++i)
             localized.labels.push_back({ToAtlasText(LabelTextOf(spec.labels[i], language)), markerNumbers[i]});
         for (const OverlaySpec& o : spec.overlay)
-            localized.overlay.push_back(ResolveOverlay(o, spec, view, language));
+            localized.overlay.push_back(PlaceOverlay(o, spec.drawing, view, language));
         built.figure.labelRecord[language] = EncodeLabelRecord(localized);
         if (language == kGerman)
             built.labels = localized;
