@@ -133,6 +133,16 @@ bool CellHas(const PixelArt& art, int column, int row, gdi::Pixel colour)
     return false;
 }
 
+bool SameCells(const PixelArt& art, int column1, int row1, int column2, int row2)
+{
+    const int w = art.CellWidth(), h = art.CellHeight();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (art.Image.At(column1 * w + x, row1 * h + y) != art.Image.At(column2 * w + x, row2 * h + y))
+                return false;
+    return true;
+}
+
 // The art 4 times enlarged, with what is transparent in the face colour.
 void WritePreview(const PixelArt& art, const ExpectedArt& expected)
 {
@@ -179,8 +189,17 @@ TEST_P(ResourceArt, HasTheSizeAndTransparencyItsUseNeeds)
     switch (expected.rule) {
     case KeyRule::Colour:
         for (int row = 0; row < art.Rows; ++row)
-            for (int column = 0; column < art.Columns; ++column)
+            for (int column = 0; column < art.Columns; ++column) {
                 EXPECT_TRUE(CellHas(art, column, row, expected.key)) << "cell " << column << ", " << row;
+                // The side bar draws every frame in its face colour: only the
+                // glyph tells the states and the rows apart.
+                for (int other = 0; other < column; ++other) {
+                    EXPECT_FALSE(SameCells(art, column, row, other, row)) << "columns " << other << ", " << column;
+                }
+                if (row > 0) {
+                    EXPECT_FALSE(SameCells(art, column, row, column, 0)) << "rows of column " << column;
+                }
+            }
         break;
     case KeyRule::TopLeft: EXPECT_EQ(art.Image.At(0, 0), expected.key); break;
     case KeyRule::BottomLeft:
