@@ -290,6 +290,26 @@ TEST_F(SdlDesktopTest, MovesSizesStackingAndHidingFollowTheWindowManager)
     ASSERT_TRUE(RunUntil([&] { return ServerShows(front); }));
 }
 
+TEST_F(SdlDesktopTest, TheDesktopsTaskBarMinimisesAndRestores)
+{
+    HWND hwnd = CreateTop(100, 80, 300, 200);
+    ASSERT_TRUE(RunUntil([&] { return ServerShows(hwnd); }));
+    RECT normal = WindowRect(hwnd);
+
+    PushWindowEvent(hwnd, SDL_WINDOWEVENT_MINIMIZED);
+    ASSERT_TRUE(RunUntil([&] { return IsIconic(hwnd) != FALSE; }));
+    // Parked far off by the window manager, the desktop window keeps its place.
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(backend_->DesktopWindowOf(hwnd), &x, &y);
+    EXPECT_EQ(x, normal.left);
+    EXPECT_EQ(y, normal.top);
+
+    PushWindowEvent(hwnd, SDL_WINDOWEVENT_RESTORED);
+    ASSERT_TRUE(RunUntil([&] { return !IsIconic(hwnd); }));
+    EXPECT_EQ(WindowRect(hwnd), normal);
+    ASSERT_TRUE(RunUntil([&] { return ServerShows(hwnd); }));
+}
+
 TEST_F(SdlDesktopTest, PointerMovesAndClicksReachTheWindowProcedure)
 {
     HWND hwnd = CreateTop(100, 80, 300, 200);

@@ -163,6 +163,15 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event)
         if (const gdi::Bitmap* pixels = user::TopLevelPixels(hwnd))
             it->second->PresentAll(*pixels);
         break;
+    // Minimised or restored from the desktop's task bar.
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!IsIconic(hwnd))
+            PostMessage(hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (IsIconic(hwnd))
+            PostMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focusGained_ = hwnd;
         break;
@@ -250,21 +259,25 @@ void SdlBackend::RaiseDesktopWindow(HWND hwnd)
 
 void SdlBackend::TopLevelChanged(HWND hwnd, const user::TopLevelState& state)
 {
+    bool minimized = IsIconic(hwnd) && IsWindowVisible(hwnd);
     auto it = windows_.find(hwnd);
     if (it == windows_.end()) {
         // Desktop windows are made when first shown: many top-level
         // windows never are.
-        if (!state.visible)
+        if (!state.visible && !minimized)
             return;
         std::unique_ptr<DesktopWindow> window = DesktopWindow::Create(state, GetWindow(hwnd, GW_OWNER) != nullptr);
         if (!window) {
-            std::fprintf(stderr, "Zafirel: the desktop refused a window: %s\n", SDL_GetError());
+            static bool reported = false;
+            if (!reported)
+                std::fprintf(stderr, "Zafirel: the desktop refused a window: %s\n", SDL_GetError());
+            reported = true;
             return;
         }
         byId_[window->Id()] = hwnd;
         it = windows_.emplace(hwnd, std::move(window)).first;
     }
-    if (it->second->Apply(state)) {
+    if (it->second->Apply(state, minimized)) {
         if (const gdi::Bitmap* pixels = user::TopLevelPixels(hwnd))
             it->second->PresentAll(*pixels);
     }

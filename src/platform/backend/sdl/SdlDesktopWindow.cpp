@@ -42,7 +42,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Create(const user::TopLevelState& 
 }
 
 DesktopWindow::DesktopWindow(SDL_Window* window, const user::TopLevelState& state)
-    : window_(window), id_(SDL_GetWindowID(window)), state_(state)
+    : window_(window), id_(SDL_GetWindowID(window)), state_(state), placed_(state.rect)
 {
     askedPlaces_.push_back({state.rect.left, state.rect.top});
 }
@@ -65,26 +65,42 @@ bool DesktopWindow::WasAskedFor(win::POINT pt) const
     return std::find(askedPlaces_.begin(), askedPlaces_.end(), pt) != askedPlaces_.end();
 }
 
-bool DesktopWindow::Apply(const user::TopLevelState& state)
+bool DesktopWindow::Apply(const user::TopLevelState& state, bool minimized)
 {
     const user::TopLevelState before = state_;
+    const bool wasMinimized = minimized_;
     state_ = state;
-    if (state.rect.left != before.rect.left || state.rect.top != before.rect.top)
-        MoveTo({state.rect.left, state.rect.top});
-    if (Width(state.rect) != Width(before.rect) || Height(state.rect) != Height(before.rect))
-        SDL_SetWindowSize(window_, Width(state.rect), Height(state.rect));
+    minimized_ = minimized;
+    // A minimised window is parked far off by the window manager; on the
+    // desktop it keeps its place and goes to the desktop's task bar.
+    if (!minimized) {
+        if (state.rect.left != placed_.left || state.rect.top != placed_.top)
+            MoveTo({state.rect.left, state.rect.top});
+        if (Width(state.rect) != Width(placed_) || Height(state.rect) != Height(placed_))
+            SDL_SetWindowSize(window_, Width(state.rect), Height(state.rect));
+        placed_ = state.rect;
+    }
     if (state.title != before.title)
         SDL_SetWindowTitle(window_, kernel::Cp1252ToUtf8(state.title).c_str());
 
     bool shown = state.visible && !before.visible;
+    if (minimized && !wasMinimized) {
+        if (!mapped_)
+            SDL_ShowWindow(window_);
+        mapped_ = true;
+        SDL_MinimizeWindow(window_);
+    } else if (wasMinimized && !minimized && state.visible) {
+        SDL_RestoreWindow(window_);
+    }
     // Shown at the front without being activated: activation is the
     // backend's to ask for, as the window manager activates.
-    if (shown) {
+    if (state.visible && !mapped_) {
         SDL_ShowWindow(window_);
         shownAt_ = kernel::Clock::Now();
-    }
-    else if (!state.visible && before.visible)
+    } else if (!state.visible && !minimized && mapped_) {
         SDL_HideWindow(window_);
+    }
+    mapped_ = state.visible || minimized;
     return shown;
 }
 

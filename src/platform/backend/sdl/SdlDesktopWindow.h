@@ -29,9 +29,11 @@ public:
     SDL_Window* Window() const { return window_; }
     const user::TopLevelState& State() const { return state_; }
 
-    // Brings place, size, title and visibility up to date; true when the
-    // window was shown (its pixels are then wanted in full).
-    bool Apply(const user::TopLevelState& state);
+    // Brings place, size, title and visibility up to date (minimized: the
+    // window manager has it minimised); true when the window came into
+    // view (its pixels are then wanted in full).
+    bool Apply(const user::TopLevelState& state, bool minimized);
+    bool Minimized() const { return minimized_; }
     // Brings it to the front and asks the desktop to activate it.
     void Raise();
     // When it was last shown, on the platform clock.
@@ -52,6 +54,9 @@ private:
     SDL_Window* window_ = nullptr;
     uint32_t id_ = 0;
     user::TopLevelState state_;
+    win::RECT placed_;     // where the desktop window was last put
+    bool minimized_ = false;
+    bool mapped_ = false;  // shown on the desktop, minimised or not
     std::deque<win::POINT> askedPlaces_;
     uint64_t shownAt_ = 0;
 };
