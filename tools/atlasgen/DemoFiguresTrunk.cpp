@@ -300,7 +300,7 @@ Folds, villi and microvilli of the mucosa enlarge its surface to \y» 200 m\h2.)
                    {"appendix", {Arrow()}},
                    {"rectum"},
                    {"intestinum_tenue"}},
-        .overlay = {OverlayBracket('L', "caecum"), OverlayText(0.7, 0.94, "&Anus", "&anus")},
+        .overlay = {OverlayBracket('L', "caecum"), OverlayText(0.7, 0.94, "Anus", "anus")},
         .legendDe = R"~(\fAbb. {PS}  Dickdarm \n(\kIntestinum crassum\n)
 Vom \^-{S} {R:caecum};Blinddarm\! mit dem \^-{S} {R:appendix};Wurmfortsatz\! steigt das \^-{S} {R:colon};Colon\! rechts auf, zieht quer durch den Oberbauch und links abwärts zum \^-{S} {R:rectum};Mastdarm\!.
 \kMerke:\n Der Wurmfortsatz liegt meist am \fMcBurney\n-Punkt.)~",

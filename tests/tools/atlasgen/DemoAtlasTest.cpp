@@ -112,6 +112,7 @@ TEST_F(DemoAtlas, PicturesAre8BitAtTheirSizesWithA200PercentPicture)
         const auto picture = gdi::ReadBmp(atlasreader::UnpackStillPicture(block));
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->bitsPerPixel, 8);
+        EXPECT_EQ(picture->bitmap, built_->figures[static_cast<size_t>(k)].picture); // the picture drawn
         EXPECT_EQ(picture->bitmap.Width(), spec.width);
         EXPECT_EQ(picture->bitmap.Height(), spec.height);
         EXPECT_EQ(picture->palette, std::vector<gdi::Pixel>(atlasgen::AtlasPalette().begin(), atlasgen::AtlasPalette().end()));
@@ -175,7 +176,7 @@ TEST_F(DemoAtlas, MarkersLieInsideThePaintedStructuresTheyName)
 
 TEST_F(DemoAtlas, LabelsAndOverlayUseEveryKind)
 {
-    std::set<char> overlayTypes;
+    std::set<char> overlayTypes, textKinds;
     int legendLabels = 0, latinWithVernacular = 0;
     for (int k = 0; k < FigureCount(); ++k) {
         const auto de = Labels(static_cast<size_t>(k), atlasgen::kGerman);
@@ -189,10 +190,14 @@ TEST_F(DemoAtlas, LabelsAndOverlayUseEveryKind)
             if (text.find(" [") != std::string::npos && de.labels[i].text != en.labels[i].text)
                 ++latinWithVernacular;
         }
-        for (const auto& o : de.overlay)
+        for (const auto& o : de.overlay) {
             overlayTypes.insert(o.type);
+            if (o.type == 't' && !o.text.empty())
+                textKinds.insert(std::string("#&$").find(o.text[0]) != std::string::npos ? o.text[0] : 'a');
+        }
     }
     EXPECT_EQ(overlayTypes, (std::set<char>{'t', 's', 'c', 'L', 'R', 'T', 'B'}));
+    EXPECT_EQ(textKinds, (std::set<char>{'#', '&', '$', 'a'})); // 'a': a text without a size prefix
     EXPECT_GE(legendLabels, 3);
     EXPECT_GT(latinWithVernacular, 100);
 }
