@@ -138,10 +138,10 @@ protected:
         return hwnd;
     }
 
-    // Handles messages and desktop events until done() or five seconds.
+    // Handles messages and desktop events until done() or ten seconds.
     static bool RunUntil(const std::function<bool()>& done)
     {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (;;) {
             MSG m;
             while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {

@@ -160,7 +160,8 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event)
         PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        if (const gdi::Bitmap* pixels = user::TopLevelPixels(hwnd))
+        // (A minimised window's buffer is its small caption: not shown.)
+        if (const gdi::Bitmap* pixels = user::TopLevelPixels(hwnd); pixels && it->second->State().visible)
             it->second->PresentAll(*pixels);
         break;
     // Minimised or restored from the desktop's task bar.
