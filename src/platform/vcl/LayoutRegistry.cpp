@@ -1,0 +1,82 @@
+#include "platform/vcl/LayoutRegistry.h"
+
+#include <memory>
+
+namespace vcl {
+
+namespace {
+
+std::map<std::string, std::unique_ptr<TLayoutClass>>& Classes()
+{
+    static std::map<std::string, std::unique_ptr<TLayoutClass>> classes;
+    return classes;
+}
+
+void EnsureStandard()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    RegisterStandardLayoutClasses();
+}
+
+} // namespace
+
+const TLayoutSetter* TLayoutClass::FindOwnProperty(const std::string& name) const
+{
+    auto it = properties_.find(name);
+    return it == properties_.end() ? nullptr : &it->second;
+}
+
+TLayoutClass& TLayoutClass::Property(const std::string& name, TLayoutSetter setter)
+{
+    properties_[name] = std::move(setter);
+    return *this;
+}
+
+TLayoutClass& TLayoutClass::Adopt(TLayoutAdopter adopter)
+{
+    adopt_ = std::move(adopter);
+    return *this;
+}
+
+TLayoutClass& RegisterLayoutClass(const std::string& name, const std::string& base, TLayoutFactory factory)
+{
+    auto& slot = Classes()[name];
+    if (!slot)
+        slot = std::make_unique<TLayoutClass>(name, base, std::move(factory));
+    return *slot;
+}
+
+const TLayoutClass* FindLayoutClass(const std::string& name)
+{
+    EnsureStandard();
+    auto it = Classes().find(name);
+    return it == Classes().end() ? nullptr : it->second.get();
+}
+
+const TLayoutSetter* FindLayoutProperty(const std::string& className, const std::string& property)
+{
+    // The chain of bases is short; a loop in it is cut off.
+    const TLayoutClass* cls = FindLayoutClass(className);
+    for (int depth = 0; cls && depth < 32; ++depth) {
+        if (const TLayoutSetter* setter = cls->FindOwnProperty(property))
+            return setter;
+        cls = cls->Base().empty() ? nullptr : FindLayoutClass(cls->Base());
+    }
+    return nullptr;
+}
+
+const TLayoutAdopter* FindLayoutAdopter(const std::string& className)
+{
+    const TLayoutClass* cls = FindLayoutClass(className);
+    for (int depth = 0; cls && depth < 32; ++depth) {
+        if (cls->Adopter())
+            return &cls->Adopter();
+        cls = cls->Base().empty() ? nullptr : FindLayoutClass(cls->Base());
+    }
+    return nullptr;
+}
+
+} // namespace vcl
