@@ -14,38 +14,10 @@ using storetest::Bytes;
 
 namespace {
 
-struct Marker {
-    char type; // 'p' a point, anything else an arrow
-    int16_t x, y, angle;
-    uint16_t label;
-};
-struct Label {
-    std::string text;
-    std::vector<uint16_t> markers;
-};
+using storetest::Label;
+using storetest::Marker;
 
-// A record with its header filled in from the sections.
-Bytes Record(const std::vector<Marker>& markers, const std::vector<Label>& labels, const Bytes& overlay = {},
-             uint16_t refWidth = 400, uint16_t refHeight = 200)
-{
-    Bytes m, l;
-    for (const Marker& k : markers) {
-        m.U8(static_cast<uint8_t>(k.type)).I16(k.x).I16(k.y);
-        if (k.type != 'p')
-            m.I16(k.angle);
-        m.U16(k.label);
-    }
-    for (const Label& k : labels) {
-        l.ShortText(k.text).U16(static_cast<uint16_t>(k.markers.size()));
-        for (uint16_t n : k.markers)
-            l.U16(n);
-    }
-    const auto markersEnd = static_cast<uint16_t>(12 + m.Size());
-    const auto labelsEnd = static_cast<uint16_t>(markersEnd + l.Size());
-    Bytes r;
-    r.U16(refWidth).U16(refHeight).U16(12).U16(markersEnd).U16(static_cast<uint16_t>(labels.size())).U16(labelsEnd);
-    return r.Append(m.Data()).Append(l.Data()).Append(overlay.Data());
-}
+using storetest::MakeLabelRecord;
 
 class LabelRecordTest : public storetest::AtlasTest {
 protected:
@@ -71,7 +43,7 @@ protected:
 
 TEST_F(LabelRecordTest, TablesAndLookups)
 {
-    OpenRecords({Record({{'p', 10, 20, 0, 1}, {'p', 30, 40, 0, 2}, {'a', 50, 60, 45, 1}},
+    OpenRecords({MakeLabelRecord({{'p', 10, 20, 0, 1}, {'p', 30, 40, 0, 2}, {'a', 50, 60, 45, 1}},
                         {{"Musculus", {1, 3}}, {"Nervus", {2}}})});
     ASSERT_TRUE(LoadLabelRecord(0));
     EXPECT_EQ(MarkerTable[0], 3);
@@ -99,7 +71,7 @@ TEST_F(LabelRecordTest, TablesAndLookups)
 
 TEST_F(LabelRecordTest, LegendReferencesGetTheSuffix)
 {
-    OpenRecords({Record({}, {{"*Hepar*", {}}, {"*Hepar", {}}, {"*" + std::string(250, 'a') + "*", {}}})});
+    OpenRecords({MakeLabelRecord({}, {{"*Hepar*", {}}, {"*Hepar", {}}, {"*" + std::string(250, 'a') + "*", {}}})});
     ProgramText = [](int n) { return n == 300 ? std::string("s. Legende") : std::string(); };
     LoadLabelRecord(0);
     EXPECT_EQ(LabelText(1), "*Hepar* s. Legende");
@@ -111,7 +83,7 @@ TEST_F(LabelRecordTest, LegendReferencesGetTheSuffix)
 
 TEST_F(LabelRecordTest, PositionsOnTheShownPicture)
 {
-    OpenRecords({Record({{'p', 200, 100, 0, 1}, {'p', 30005, 0, 0, 1}}, {{"A", {1}}}, {}, 400, 200)});
+    OpenRecords({MakeLabelRecord({{'p', 200, 100, 0, 1}, {'p', 30005, 0, 0, 1}}, {{"A", {1}}}, {}, 400, 200)});
     LoadLabelRecord(0);
     PictureView.PicWidth = 200;
     PictureView.PicHeight = 100;
@@ -132,7 +104,7 @@ TEST_F(LabelRecordTest, PositionsOnTheShownPicture)
 
 TEST_F(LabelRecordTest, StartFrameOfANewFigureOnly)
 {
-    OpenRecords({Record({{'p', 31000, 5, 0, 1}}, {}), Record({{'p', 31000, 0, 0, 1}}, {}), Record({}, {})});
+    OpenRecords({MakeLabelRecord({{'p', 31000, 5, 0, 1}}, {}), MakeLabelRecord({{'p', 31000, 0, 0, 1}}, {}), MakeLabelRecord({}, {})});
     LoadLabelRecord(0);
     EXPECT_EQ(RecordStartFrame, 31005);
     EXPECT_EQ(PictureCache[0].StartFrame, 31005);
@@ -147,7 +119,7 @@ TEST_F(LabelRecordTest, StartFrameOfANewFigureOnly)
 
 TEST_F(LabelRecordTest, BestMarkerOfLabel)
 {
-    OpenRecords({Record({{'p', 10, 80, 0, 1}, {'p', 20, 40, 0, 1}, {'p', 30, 40, 0, 1}, {'p', 300, 0, 0, 2},
+    OpenRecords({MakeLabelRecord({{'p', 10, 80, 0, 1}, {'p', 20, 40, 0, 1}, {'p', 30, 40, 0, 1}, {'p', 300, 0, 0, 2},
                          {'p', 300, 150, 0, 2}, {'p', 380, 190, 0, 3}},
                         {{"A", {1, 2, 3}}, {"B", {5, 4}}, {"C", {6}}, {"D", {}}})});
     LoadLabelRecord(0);
@@ -173,7 +145,7 @@ TEST_F(LabelRecordTest, BestMarkerOfLabel)
 
 TEST_F(LabelRecordTest, MarkerUnderThePointer)
 {
-    OpenRecords({Record({{'p', 100, 100, 0, 1}, {'p', 102, 100, 0, 2}, {'a', 200, 100, 0, 1}}, {})});
+    OpenRecords({MakeLabelRecord({{'p', 100, 100, 0, 1}, {'p', 102, 100, 0, 2}, {'a', 200, 100, 0, 1}}, {})});
     LoadLabelRecord(0);
     struct Case {
         int x, y;
@@ -208,7 +180,7 @@ TEST_F(LabelRecordTest, OverlayEntries)
     overlay.U8('L').I16(5).I16(6).I16(30);
     overlay.U8('?').I16(7).I16(8).I16(99);
     overlay.U8('t').I16(1).I16(1).U8(50).Text("cut"); // runs past the record
-    OpenRecords({Record({}, {}, overlay)});
+    OpenRecords({MakeLabelRecord({}, {}, overlay)});
     LoadLabelRecord(0);
 
     std::vector<TOverlayEntry> entries;
@@ -229,7 +201,7 @@ TEST_F(LabelRecordTest, OverlayEntries)
 
 TEST_F(LabelRecordTest, DamagedRecordsAreEmpty)
 {
-    const Bytes good = Record({{'p', 1, 1, 0, 1}}, {{"A", {1}}});
+    const Bytes good = MakeLabelRecord({{'p', 1, 1, 0, 1}}, {{"A", {1}}});
     auto patched = [&](size_t at, uint16_t value) {
         Bytes b = good;
         b.PatchU16(at, value);
@@ -257,7 +229,7 @@ TEST_F(LabelRecordTest, EntriesCrossingTheirSectionAreLeftOut)
 {
     // A marker entry crossing the markers' end and a label whose text runs
     // past the labels' end: the entries before them stay.
-    Bytes crossing = Record({{'p', 1, 1, 0, 1}, {'a', 2, 2, 0, 1}}, {{"A", {1}}, {"Bbbbbb", {2}}});
+    Bytes crossing = MakeLabelRecord({{'p', 1, 1, 0, 1}, {'a', 2, 2, 0, 1}}, {{"A", {1}}, {"Bbbbbb", {2}}});
     crossing.PatchU16(6, static_cast<uint16_t>(12 + 7 + 4));
     crossing.PatchU16(10, static_cast<uint16_t>(crossing.Size() - 3));
     OpenRecords({crossing});
@@ -274,7 +246,7 @@ TEST_F(LabelRecordTest, TablesHoldAtMost300Entries)
 {
     std::vector<Marker> markers(320, Marker{'p', 1, 1, 0, 1});
     std::vector<Label> labels(310, Label{"L", {1}});
-    OpenRecords({Record(markers, labels)});
+    OpenRecords({MakeLabelRecord(markers, labels)});
     ASSERT_TRUE(LoadLabelRecord(0));
     EXPECT_EQ(MarkerTable[0], 300);
     EXPECT_EQ(LabelTable[0], 300);
@@ -283,7 +255,7 @@ TEST_F(LabelRecordTest, TablesHoldAtMost300Entries)
 
 TEST_F(LabelRecordTest, ReferenceSizeZeroGivesNoPositions)
 {
-    OpenRecords({Record({{'p', 10, 10, 0, 1}, {'p', 31000, 2, 0, 1}}, {{"A", {1}}}, {}, 0, 200)});
+    OpenRecords({MakeLabelRecord({{'p', 10, 10, 0, 1}, {'p', 31000, 2, 0, 1}}, {{"A", {1}}}, {}, 0, 200)});
     ASSERT_TRUE(LoadLabelRecord(0));
     int16_t x = 5, y = 5, a = 5;
     EXPECT_FALSE(MarkerPos(1, x, y, a));
@@ -294,7 +266,7 @@ TEST_F(LabelRecordTest, ReferenceSizeZeroGivesNoPositions)
 
 TEST_F(LabelRecordTest, RecordPlacesOutsideTheFile)
 {
-    const Bytes good = Record({{'p', 1, 1, 0, 1}}, {{"A", {1}}});
+    const Bytes good = MakeLabelRecord({{'p', 1, 1, 0, 1}}, {{"A", {1}}});
     std::string file = storetest::LabelFile({good.Data(), good.Data(), good.Data()});
     file[4 + 3] = 0x40;                        // figure 0's offset far beyond the end
     file[4 + 6 + 4] = file[4 + 6 + 5] = '\xFF'; // figure 1's length past the end

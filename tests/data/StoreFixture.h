@@ -147,6 +147,40 @@ inline std::string ThumbFile(const std::vector<std::pair<std::vector<uint8_t>, s
     return file.Str();
 }
 
+// A marker and a label of a label record, as the test writes them.
+struct Marker {
+    char type; // 'p' a point, anything else an arrow
+    int16_t x, y, angle;
+    uint16_t label;
+};
+struct Label {
+    std::string text;
+    std::vector<uint16_t> markers;
+};
+
+// A label record with its header filled in from the sections.
+inline Bytes MakeLabelRecord(const std::vector<Marker>& markers, const std::vector<Label>& labels, const Bytes& overlay = {},
+                         uint16_t refWidth = 400, uint16_t refHeight = 200)
+{
+    Bytes m, l;
+    for (const Marker& k : markers) {
+        m.U8(static_cast<uint8_t>(k.type)).I16(k.x).I16(k.y);
+        if (k.type != 'p')
+            m.I16(k.angle);
+        m.U16(k.label);
+    }
+    for (const Label& k : labels) {
+        l.ShortText(k.text).U16(static_cast<uint16_t>(k.markers.size()));
+        for (uint16_t n : k.markers)
+            l.U16(n);
+    }
+    const auto markersEnd = static_cast<uint16_t>(12 + m.Size());
+    const auto labelsEnd = static_cast<uint16_t>(markersEnd + l.Size());
+    Bytes r;
+    r.U16(refWidth).U16(refHeight).U16(12).U16(markersEnd).U16(static_cast<uint16_t>(labels.size())).U16(labelsEnd);
+    return r.Append(m.Data()).Append(l.Data()).Append(overlay.Data());
+}
+
 // The label file: 6-byte records from offset 4, then the records.
 inline std::string LabelFile(const std::vector<std::vector<uint8_t>>& records)
 {

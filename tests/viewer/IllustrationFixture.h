@@ -36,10 +36,10 @@ protected:
                    {storetest::SequenceBlock(40, 20, 0, frames), PlainPicture(80, 40, 99), {}},
                    {PlainPicture(600, 500, 77), {}, {}},
                    {{0x01, 0x00, 'B', 'M', 0xFF}, {}, {}}},
-                  {LabelRecordBytes({{'p', 100, 100, 0, 1}, {'a', 300, 200, 45, 2}}, {{"Os", {1}}, {"Nervus", {2}}},
-                                    {}, 439, 400),
-                   LabelRecordBytes({{'p', 15500, 15501, 0, 1}}, {{"Cor", {1}}}, {}, 40, 20),
-                   LabelRecordBytes({}, {}, stroke, 600, 500)});
+                  {MakeLabelRecord({{'p', 100, 100, 0, 1}, {'a', 300, 200, 45, 2}}, {{"Os", {1}}, {"Nervus", {2}}},
+                                    {}, 439, 400).Data(),
+                   MakeLabelRecord({{'p', 15500, 15501, 0, 1}}, {{"Cor", {1}}}, {}, 40, 20).Data(),
+                   MakeLabelRecord({}, {}, stroke, 600, 500).Data()});
     }
 
     // As the figure change does: the labels, then the picture at 100 %.

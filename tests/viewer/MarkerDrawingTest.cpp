@@ -72,11 +72,11 @@ protected:
         // a frame reference and an arrow near the corner, in a 400 x 200
         // reference space.
         OpenAtlas({{PlainPicture(8, 4, 1), {}, {}}},
-                  {LabelRecordBytes({{'p', 200, 100, 0, 1},
+                  {MakeLabelRecord({{'p', 200, 100, 0, 1},
                                      {'a', 100, 50, 90, 1},
                                      {'p', 15000, 15005, 0, 1},
                                      {'a', 20, 10, 90, 1}},
-                                    {{"Musculus", {1, 2, 3, 4}}})});
+                                    {{"Musculus", {1, 2, 3, 4}}}).Data()});
         ASSERT_TRUE(LoadLabelRecord(0));
     }
 };

@@ -51,7 +51,7 @@ protected:
     // One record of the overlay entries in a 400 x 200 reference space.
     void LoadOverlay(const Bytes& overlay, uint16_t refWidth = 400, uint16_t refHeight = 200)
     {
-        OpenAtlas({{PlainPicture(8, 4, 1), {}, {}}}, {LabelRecordBytes({}, {}, overlay, refWidth, refHeight)});
+        OpenAtlas({{PlainPicture(8, 4, 1), {}, {}}}, {MakeLabelRecord({}, {}, overlay, refWidth, refHeight).Data()});
         ASSERT_TRUE(LoadLabelRecord(0));
     }
     // Draws at zoom with the picture shown at that zoom's size.
