@@ -241,6 +241,13 @@ void TWinControl::PublishInspection()
     zf::user::SetWindowInspection(handle_, std::move(inspection));
 }
 
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    if (handle_)
+        PublishInspection();
+}
+
 void TWinControl::UpdateBoundsFromWindow()
 {
     if (!handle_ || win::IsIconic(handle_))

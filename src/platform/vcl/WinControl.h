@@ -87,6 +87,8 @@ public:
     void SendToBack() override;
     void SetEnabled(bool enabled) override;
     void WndProc(TMessage& msg) override;
+    // A window made before the name was given learns it here.
+    void Loaded() override;
 
     // Paints the visible windowless children from `first` on (all when
     // nullptr) on a DC of this control's client area.
