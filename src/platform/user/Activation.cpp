@@ -65,13 +65,19 @@ void ActivateWindow(HWND hwnd, WORD how)
     if (!w)
         return;
     PlaceInZOrder(*w, HWND_TOP);
-    NotifyTopLevelChanged(top);
     HWND old = S().active;
-    if (old == top)
+    if (old == top) {
+        NotifyTopLevelChanged(top);
         return;
+    }
+    // The backend learns of the change once the new active window is known.
     S().active = top;
-    if (old && Find(old))
+    NotifyTopLevelChanged(top);
+    if (old && Find(old)) {
         Deactivate(old, top);
+        if (Find(old))
+            NotifyTopLevelChanged(old);
+    }
     if (S().active != top || !Find(top))
         return;
     SetAppActive(true, old);
@@ -101,10 +107,18 @@ void ActivateNextAfter(HWND hwnd)
         ActivateWindow(next, WA_ACTIVE);
         return;
     }
+    DeactivateAll();
+}
+
+void DeactivateAll()
+{
     HWND old = S().active;
     S().active = nullptr;
-    if (old && Find(old))
+    if (old && Find(old)) {
         Deactivate(old, nullptr);
+        if (Find(old))
+            NotifyTopLevelChanged(old);
+    }
     SetAppActive(false, nullptr);
 }
 
@@ -247,3 +261,12 @@ BOOL GetKeyboardState(BYTE* state)
 }
 
 } // namespace win
+
+namespace zf::user {
+
+void DeactivateApplication()
+{
+    detail::DeactivateAll();
+}
+
+} // namespace zf::user

@@ -112,6 +112,11 @@ void PostInput(const InputEvent& event);
 void AddPollSource(int fd, std::function<void()> onReady);
 void RemovePollSource(int fd);
 
+// Another program took the focus: the active window is deactivated
+// (WM_NCACTIVATE, WM_ACTIVATE with WA_INACTIVE, WM_ACTIVATEAPP FALSE) and
+// none takes its place until one of ours is activated again.
+void DeactivateApplication();
+
 // The application's main window: `quit` closes it, and it is the fallback
 // owner of message boxes. Without one, the oldest visible top-level window.
 void SetMainWindow(win::HWND hwnd);

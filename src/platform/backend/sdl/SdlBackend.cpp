@@ -175,6 +175,10 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focusGained_ = hwnd;
+        focusLost_ = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focusLost_ = true;
         break;
     case SDL_WINDOWEVENT_MOVED: {
         // The desktop put the window elsewhere than asked: the window
@@ -203,6 +207,11 @@ void SdlBackend::ApplyDesktopRequests()
     focusGained_ = nullptr;
     if (focused && IsWindow(focused))
         FocusGainedBy(focused);
+    // The focus left all of our windows: another program has it.
+    bool lost = focusLost_;
+    focusLost_ = false;
+    if (lost && !focused && !SDL_GetKeyboardFocus() && GetActiveWindow())
+        zf::user::DeactivateApplication();
 }
 
 void SdlBackend::FocusGainedBy(HWND hwnd)

@@ -80,6 +80,7 @@ private:
 
     // What the desktop asked for while its events were read, done after.
     win::HWND focusGained_ = nullptr;
+    bool focusLost_ = false;
     // The window this backend raised, whose focus news is awaited: focus
     // news of other windows until then (or kFocusSettleMs) is older.
     win::HWND raised_ = nullptr;

@@ -21,6 +21,7 @@ void ActivateWindow(win::HWND hwnd, win::WORD how);
 // After hwnd stops being eligible (hidden, minimised, destroyed, disabled):
 // activates the next window when hwnd was the active one.
 void ActivateNextAfter(win::HWND hwnd);
+void DeactivateAll();
 // Forgets focus, capture and activation inside a window that is going.
 void ForgetWindow(win::HWND hwnd);
 
