@@ -37,7 +37,7 @@ void TObject::DefaultHandler(TMessage&) {}
 void TObject::SetMessageHandler(win::UINT msg, TMessageHandler handler)
 {
     if (!handlers_)
-        handlers_ = std::make_unique<Handlers>();
+        handlers_ = std::make_shared<Handlers>();
     handlers_->byMessage[msg].push_back(std::move(handler));
 }
 
@@ -70,11 +70,12 @@ void TObject::DispatchAt(TMessage& msg, size_t level)
 {
     // A copy: the handler may register further handlers while it runs.
     TMessageHandler handler = handlers_->byMessage[msg.Msg][level];
-    handlers_->active.push_back({msg.Msg, level});
+    std::shared_ptr<Handlers> keep = handlers_;
+    keep->active.push_back({msg.Msg, level});
     struct Pop {
-        std::vector<Frame>& frames;
-        ~Pop() { frames.pop_back(); }
-    } pop{handlers_->active};
+        Handlers& h;
+        ~Pop() { h.active.pop_back(); }
+    } pop{*keep};
     handler(msg);
 }
 

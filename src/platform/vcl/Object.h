@@ -60,7 +60,9 @@ private:
         std::map<win::UINT, std::vector<TMessageHandler>> byMessage;
         std::vector<Frame> active; // handlers running now, innermost last
     };
-    std::unique_ptr<Handlers> handlers_;
+    // Shared, so that a running handler may free its object: the frame it
+    // pops afterwards stays valid.
+    std::shared_ptr<Handlers> handlers_;
 };
 
 } // namespace vcl

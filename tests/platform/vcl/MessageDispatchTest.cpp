@@ -102,4 +102,19 @@ TEST(MessageDispatch, AnExceptionLeavesTheResultSetSoFarAndLaterMessagesWork)
     EXPECT_FALSE(d.HasMessageHandler(1027));
 }
 
+TEST(MessageDispatch, AHandlerMayFreeItsObject)
+{
+    auto* d = new Derived;
+    int after = 0;
+    d->SetMessageHandler(1027, [&](TMessage& m) {
+        delete d;
+        m.Result = 3;
+        ++after;
+    });
+    TMessage m{1027, 0, 0, 0};
+    d->Dispatch(m);
+    EXPECT_EQ(m.Result, 3);
+    EXPECT_EQ(after, 1);
+}
+
 } // namespace
