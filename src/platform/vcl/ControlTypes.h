@@ -57,6 +57,9 @@ using TControlStyle = Set<TControlStyleFlag>;
 
 enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 
+// Where text lines up in a control (labels, memos).
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 // WM_GETDLGCODE answers: the keys a focused control handles itself, so that
 // the form does not move the focus or press a button with them.
 constexpr win::LRESULT DLGC_WANTARROWS = 0x0001;
