@@ -2,6 +2,7 @@
 
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/PaintBox.h"
+#include "platform/vcl/ScrollBar.h"
 
 namespace legend {
 
@@ -66,34 +67,56 @@ win::RECT PaneScreenRect(const TLegend& view)
     return {origin.x, origin.y, origin.x + view.PaintBox->Width(), origin.y + view.PaintBox->Height()};
 }
 
-int VertPosition(const TLegend&)
+int VertPosition(const TLegend& view)
 {
-    return 0;
+    return view.VertBar ? view.VertBar->Position() : 0;
 }
 
-int HorzPosition(const TLegend&)
+int HorzPosition(const TLegend& view)
 {
-    return 0;
+    return view.HorzBar ? view.HorzBar->Position() : 0;
 }
 
-int HorzTag(const TLegend&)
+int HorzTag(const TLegend& view)
 {
-    return 0;
+    return view.HorzBar ? view.HorzBar->Tag() : 0;
 }
 
-void PlaceBar(vcl::TScrollBar*, const win::RECT&) {}
-
-void ShowHorzBar(TLegend&, bool) {}
-
-void SetBarRange(vcl::TScrollBar*, const TBarSettings&) {}
-
-void EnableBar(vcl::TScrollBar*, bool) {}
-
-void RepaintBar(vcl::TScrollBar*) {}
-
-bool BarVisible(const vcl::TScrollBar*)
+void PlaceBar(vcl::TScrollBar* bar, const win::RECT& bounds)
 {
-    return false;
+    if (bar)
+        bar->SetBoundsRect(bounds);
+}
+
+void ShowHorzBar(TLegend& view, bool visible)
+{
+    if (view.HorzBar)
+        view.HorzBar->SetVisible(visible);
+}
+
+void SetBarRange(vcl::TScrollBar* bar, const TBarSettings& settings)
+{
+    if (!bar)
+        return;
+    bar->SetLargeChange(settings.LargeChange);
+    bar->SetParams(settings.Position, 0, settings.Max);
+}
+
+void EnableBar(vcl::TScrollBar* bar, bool enabled)
+{
+    if (bar)
+        bar->SetEnabled(enabled);
+}
+
+void RepaintBar(vcl::TScrollBar* bar)
+{
+    if (bar)
+        bar->Repaint();
+}
+
+bool BarVisible(const vcl::TScrollBar* bar)
+{
+    return bar && bar->Visible();
 }
 
 } // namespace legend

@@ -7,9 +7,12 @@
 
 #include "platform/kernel/Clock.h"
 #include "platform/user/Session.h"
+#include "platform/user/Messaging.h"
 #include "platform/user/WindowStyles.h"
 #include "platform/vcl/CustomControl.h"
 #include "platform/vcl/PaintBox.h"
+#include "platform/vcl/ScrollBar.h"
+#include "legend/LegendPaint.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +55,19 @@ protected:
         box = new vcl::TPaintBox(host.get());
         box->SetParent(host.get());
         box->SetColor(vcl::clWhite);
+        vbar = new vcl::TScrollBar(host.get());
+        vbar->SetKind(vcl::sbVertical);
+        vbar->SetParent(host.get());
+        hbar = new vcl::TScrollBar(host.get());
+        hbar->SetParent(host.get());
+        hbar->SetVisible(false);
         host->HandleNeeded();
-        view = LegendCreate(box, nullptr, nullptr, nullptr, nullptr, host->Handle(), box->Canvas(), 12287, kScreenView);
+        view = LegendCreate(box, vbar, hbar, nullptr, nullptr, host->Handle(), box->Canvas(), 12287, kScreenView);
+        // As the panes are wired: painting and both bars go to the view.
+        box->OnPaint = [this](vcl::TObject*) { LegendPaint(view); };
+        vbar->OnChange = [this](vcl::TObject*) { LegendScrollV(view); };
+        hbar->OnChange = [this](vcl::TObject*) { LegendScrollH(view); };
+        Pump();
     }
     void TearDown() override
     {
@@ -69,21 +83,42 @@ protected:
         view->TextLength = static_cast<uint16_t>(text.size());
         LegendLayout(view, frame, margin, margin, 100, size, "Arial");
         LegendPaint(view);
+        Pump();
+    }
+
+    static void Pump()
+    {
+        win::MSG m;
+        for (int guard = 0; guard < 10000 && win::PeekMessage(&m, nullptr, 0, 0, win::PM_REMOVE); ++guard) {
+            win::TranslateMessage(&m);
+            win::DispatchMessage(&m);
+        }
     }
 
     win::COLORREF Pixel(int x, int y) { return static_cast<win::COLORREF>(box->Canvas()->Pixels(x, y)) & 0xFFFFFF; }
-    // The pane's pixels, row by row.
+    // The pixels of the text area, row by row (the bars lie over the rest).
     std::vector<win::COLORREF> Pixels()
     {
         std::vector<win::COLORREF> pixels;
+        const int width = view->ViewWidth + view->LeftMargin;
         for (int y = 0; y < box->Height(); ++y)
-            for (int x = 0; x < box->Width(); ++x)
+            for (int x = 0; x < width; ++x)
                 pixels.push_back(Pixel(x, y));
         return pixels;
+    }
+    // What a fresh paint at the bars' positions shows.
+    std::vector<win::COLORREF> FreshPaint()
+    {
+        box->Canvas()->Brush()->SetColor(vcl::clRed);
+        box->Canvas()->FillRect({0, 0, box->Width(), box->Height()});
+        LegendPaint(view);
+        return Pixels();
     }
 
     std::unique_ptr<THostWindow> host;
     vcl::TPaintBox* box = nullptr;
+    vcl::TScrollBar* vbar = nullptr;
+    vcl::TScrollBar* hbar = nullptr;
     PLegend view = nullptr;
 };
 

@@ -26,8 +26,8 @@ TEST_F(PaneTest, EmptyViewPaintsTheBackground)
     box->Canvas()->Brush()->SetColor(vcl::clRed);
     box->Canvas()->FillRect({0, 0, 320, 140});
     Show("");
-    for (const win::POINT p : {win::POINT{0, 0}, win::POINT{319, 139}, win::POINT{160, 70}})
-        EXPECT_EQ(Pixel(p.x, p.y), 0xC0C0C0u);
+    for (const win::POINT p : {win::POINT{0, 0}, win::POINT{view->ViewWidth - 1, 139}, win::POINT{160, 70}})
+        EXPECT_EQ(Pixel(p.x, p.y), 0xC0C0C0u) << p.x << ", " << p.y;
 }
 
 TEST_F(PaneTest, PaneIsClearedBelowTheLastLine)
@@ -36,7 +36,7 @@ TEST_F(PaneTest, PaneIsClearedBelowTheLastLine)
     box->Canvas()->FillRect({0, 0, 320, 140});
     Show("one\r\ntwo");
     EXPECT_EQ(Pixel(100, 2 * 14 + 1), 0xFFFFFFu);
-    EXPECT_EQ(Pixel(319, 139), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(view->ViewWidth - 1, 139), 0xFFFFFFu);
 }
 
 TEST_F(PaneTest, ObscuredOnlyWhenAnotherActiveWindowOverlapsThePane)
