@@ -106,6 +106,21 @@ TEST_F(PaneTest, WideTableShowsTheHorizontalBarUnderThePane)
     EXPECT_EQ(vbar->BoundsRect().bottom, kFrame.bottom - Cyh());
 }
 
+TEST_F(PaneTest, BarsOfTheOldLookOverlapTheFrameByAPixel)
+{
+    WinMinorVersion = 10;
+    Show(WideTable());
+    const win::RECT r = kFrame;
+    EXPECT_EQ(hbar->BoundsRect(), (win::RECT{r.left - 1, r.bottom - Cyh() + 1, r.right - Cxv() + 2, r.bottom + 1}));
+    EXPECT_EQ(box->Height(), 140 + 1 - Cyh());
+    // Under the header's rule at the middle of row 2.
+    EXPECT_EQ(vbar->BoundsRect(),
+              (win::RECT{r.right - Cxv() + 1, r.top + 14 + 7, r.right + 1, r.bottom + 2 - Cyh()}));
+    Show(NumberedLines(40));
+    EXPECT_EQ(vbar->BoundsRect(), (win::RECT{r.right - Cxv() + 1, r.top - 1, r.right + 1, r.bottom + 1}));
+    WinMinorVersion = 95;
+}
+
 TEST_F(PaneTest, MoreFrozenColumnsThanTheRowsUseLeaveNothingToScroll)
 {
     // Column 1 at 27, three frozen columns, rows with one TAB that reach past the pane.
