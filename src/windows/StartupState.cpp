@@ -1,0 +1,76 @@
+#include "windows/StartupState.h"
+
+#include "data/LabelRecord.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace zafirel {
+
+std::unique_ptr<vcl::TIniFile> IniFile;
+std::string LangDir = "DL\\";
+std::string WinDir;
+std::string ExeDir;
+std::string CdDir;
+TOptions Options;
+win::HWND MainHandle = nullptr;
+bool Ready = false;
+bool SplashPending = false;
+
+namespace {
+
+bool ReadFlag(const vcl::TIniFile& ini, const char* name, bool fallback)
+{
+    return ini.ReadBool(kSettingsSection, name, fallback);
+}
+
+int16_t ReadInt16(const vcl::TIniFile& ini, const char* name, int16_t fallback)
+{
+    int32_t v = ini.ReadInteger(kSettingsSection, name, fallback);
+    return static_cast<int16_t>(std::clamp<int32_t>(v, std::numeric_limits<int16_t>::min(),
+                                                    std::numeric_limits<int16_t>::max()));
+}
+
+} // namespace
+
+int16_t ReadLanguage(const vcl::TIniFile& ini)
+{
+    int16_t language = ReadInt16(ini, key::Sprache, 0);
+    return language == 0 ? 1 : language;
+}
+
+std::string LanguageDirectory(int16_t language)
+{
+    return language == 2 ? "EL\\" : "DL\\";
+}
+
+TOptions ReadOptions(const vcl::TIniFile& ini)
+{
+    TOptions o;
+    o.TransparentMarkers = ReadFlag(ini, key::TransparentMarkers, o.TransparentMarkers);
+    o.ShowQuickHelp = ReadFlag(ini, key::ShowQuickHelp, o.ShowQuickHelp);
+    o.MaxSize = ReadFlag(ini, key::MaxSize, o.MaxSize);
+    o.MoveCursor = ReadFlag(ini, key::MoveCursor, o.MoveCursor);
+    o.AskOnClose = ReadFlag(ini, key::AskOnClose, o.AskOnClose);
+    o.DoubleClickIndex = ReadFlag(ini, key::DoubleClickIndex, o.DoubleClickIndex);
+    o.RightButtonIndex = ReadFlag(ini, key::RightButtonIndex, o.RightButtonIndex);
+    o.MarginLeft = ReadInt16(ini, key::MarginLeft, o.MarginLeft);
+    o.MarginTop = ReadInt16(ini, key::MarginTop, o.MarginTop);
+    o.MarginRight = ReadInt16(ini, key::MarginRight, o.MarginRight);
+    o.MarginBottom = ReadInt16(ini, key::MarginBottom, o.MarginBottom);
+    return o;
+}
+
+std::string LoadProgramText(int n)
+{
+    return ProgramText ? ProgramText(n) : std::string();
+}
+
+std::string WithBackslash(std::string dir)
+{
+    if (!dir.empty() && dir.back() != '\\' && dir.back() != '/')
+        dir += '\\';
+    return dir;
+}
+
+} // namespace zafirel
