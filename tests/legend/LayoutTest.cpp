@@ -108,6 +108,7 @@ TEST(LegendLayout, WrappingBreaksAtBlanksHyphensSlashesOrCuts)
         {"ab-cdefgh", {"ab-", "cdef", "gh"}},
         {"a/bcdefgh", {"a/", "bcde", "fgh"}},
         {"a b cdef", {"a b", "cdef"}},
+        {"ab\tcdefgh", {"ab", "cdef", "gh"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
