@@ -124,7 +124,7 @@ void T_Main::OpenData()
 {
     LoadProgramCursors();
     OpenMainData(FindAtlasFileNames(ExeDir, CdDir, LangDir),
-                 [](const std::exception& e) { vcl::Application()->ShowException(e); });
+                 [](const std::exception& e) { vcl::Application()->HandleException(e); });
     // The views exist whatever could be read: every pane can rely on them.
     CreateMainLegends({pbLegInh}, {pbLegAbb}, {pbLegReg}, {pbLegTab}, MainHandle);
 }
@@ -172,6 +172,7 @@ void T_Main::AppIdle(vcl::TObject*, bool&)
 void T_Main::FormDestroy(vcl::TObject*)
 {
     Ready = false;
+    vcl::Application()->OnIdle = nullptr;
     // Each step on its own: one that fails must not keep the others from
     // freeing what they hold.
     auto step = [](auto&& f) {

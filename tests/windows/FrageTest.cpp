@@ -1,0 +1,47 @@
+// The question box's text: caption, message and one or two buttons, and
+// where the buttons go.
+
+#include "windows/Frage.h"
+
+#include <gtest/gtest.h>
+
+namespace zafirel {
+namespace {
+
+TEST(QuestionTextTest, ThreeOrFourPartsGiveOneOrTwoButtons)
+{
+    struct Case {
+        const char* text;
+        TQuestion expected;
+    } cases[] = {
+        {"Beenden|Wirklich beenden?|&Ja|&Nein", {"Beenden", "Wirklich beenden?", "&Ja", "&Nein", true}},
+        {"Quiz|Fertig.|OK", {"Quiz", "Fertig.", "OK", "", false}},
+        // Bars after the second button belong to its caption.
+        {"A|B|C|D|E", {"A", "B", "C", "D|E", true}},
+        {"A|B||", {"A", "B", "", "", true}},
+        // Too few parts leave the rest empty.
+        {"Nur Titel", {"Nur Titel", "", "", "", false}},
+        {"", {"", "", "", "", false}},
+    };
+    for (const Case& c : cases) {
+        const TQuestion q = SplitQuestion(c.text);
+        EXPECT_EQ(q.Caption, c.expected.Caption) << c.text;
+        EXPECT_EQ(q.Message, c.expected.Message) << c.text;
+        EXPECT_EQ(q.OkCaption, c.expected.OkCaption) << c.text;
+        EXPECT_EQ(q.CancelCaption, c.expected.CancelCaption) << c.text;
+        EXPECT_EQ(q.HasCancel, c.expected.HasCancel) << c.text;
+    }
+}
+
+TEST(QuestionTextTest, ButtonsAreCentredAloneOrAsAPairTenPixelsApart)
+{
+    const TQuestionButtons one = PlaceQuestionButtons(438, 77, false);
+    EXPECT_EQ(one.OkLeft, 180);
+    const TQuestionButtons two = PlaceQuestionButtons(438, 77, true);
+    EXPECT_EQ(two.OkLeft, 137);
+    EXPECT_EQ(two.CancelLeft, 224);
+    EXPECT_EQ(two.CancelLeft - (two.OkLeft + 77), 10);
+}
+
+} // namespace
+} // namespace zafirel
