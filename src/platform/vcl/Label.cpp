@@ -1,0 +1,164 @@
+#include "platform/vcl/Label.h"
+
+#include "platform/vcl/ButtonDrawing.h"
+#include "platform/vcl/WinControl.h"
+
+#include "platform/gdi/Objects.h"
+#include "platform/gdi/TextDraw.h"
+#include "platform/user/Painting.h"
+
+namespace vcl {
+
+TLabel::TLabel(TComponent* owner)
+    : TGraphicControl(owner)
+{
+    SetControlStyle(ControlStyle() + csOpaque);
+    SetParentColor(true);
+    SetBounds(0, 0, 65, 17);
+}
+
+template <class T>
+static bool Change(T& field, T value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    if (Change(alignment_, alignment))
+        Invalidate();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    if (Change(autoSize_, autoSize))
+        AdjustBounds();
+}
+
+void TLabel::SetWordWrap(bool wordWrap)
+{
+    if (!Change(wordWrap_, wordWrap))
+        return;
+    AdjustBounds();
+    Invalidate();
+}
+
+void TLabel::SetLayout(TTextLayout layout)
+{
+    if (Change(layout_, layout))
+        Invalidate();
+}
+
+void TLabel::SetTransparent(bool transparent)
+{
+    if (!Change(transparent_, transparent))
+        return;
+    TControlStyle style = ControlStyle();
+    if (transparent)
+        style.Exclude(csOpaque);
+    else
+        style.Include(csOpaque);
+    SetControlStyle(style);
+    Invalidate();
+}
+
+void TLabel::SetShowAccelChar(bool show)
+{
+    if (!Change(showAccelChar_, show))
+        return;
+    AdjustBounds();
+    Invalidate();
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    focusControl_ = control;
+    focusControlAlive_ = control ? control->Lifetime() : std::weak_ptr<void>();
+}
+
+win::UINT TLabel::TextFormat() const
+{
+    win::UINT format = win::DT_EXPANDTABS;
+    if (wordWrap_)
+        format |= win::DT_WORDBREAK;
+    if (alignment_ == taCenter)
+        format |= win::DT_CENTER;
+    else if (alignment_ == taRightJustify)
+        format |= win::DT_RIGHT;
+    if (!showAccelChar_)
+        format |= win::DT_NOPREFIX;
+    return format;
+}
+
+win::SIZE TLabel::TextSize(int width)
+{
+    // An empty caption still takes the height of a line.
+    std::string text = Caption();
+    if (text.empty() || (showAccelChar_ && text == "&"))
+        text += ' ';
+    win::HDC dc = win::GetDC(nullptr);
+    win::HGDIOBJ old = win::SelectObject(dc, Font()->Handle());
+    win::RECT r{0, 0, width, 0};
+    win::DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, TextFormat() | win::DT_CALCRECT);
+    win::SelectObject(dc, old);
+    win::ReleaseDC(nullptr, dc);
+    return {r.right - r.left, r.bottom - r.top};
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!autoSize_ || ComponentState().Contains(csLoading))
+        return;
+    win::SIZE size = TextSize(Width());
+    int width = wordWrap_ ? Width() : size.cx;
+    int left = Left();
+    if (alignment_ == taRightJustify)
+        left += Width() - width;
+    SetBounds(left, Top(), width, size.cy);
+}
+
+void TLabel::TextChanged()
+{
+    AdjustBounds();
+    Invalidate();
+}
+
+void TLabel::FontChanged()
+{
+    AdjustBounds();
+    Invalidate();
+}
+
+void TLabel::Loaded()
+{
+    TGraphicControl::Loaded();
+    AdjustBounds();
+}
+
+void TLabel::Paint()
+{
+    TCanvas* canvas = Canvas();
+    win::RECT r = ClientRect();
+    if (!transparent_) {
+        canvas->Brush()->SetColor(Color());
+        canvas->Brush()->SetStyle(bsSolid);
+        canvas->FillRect(r);
+    }
+    std::string text = Caption();
+    if (text.empty())
+        return;
+    if (layout_ != tlTop) {
+        const int height = TextSize(r.right).cy;
+        const int free = r.bottom - height;
+        r.top += layout_ == tlCenter ? free / 2 : free;
+    }
+    if (Enabled())
+        DrawCaption(*canvas, *Font(), Font()->Color(), text, r, TextFormat());
+    else
+        DrawDisabledCaption(*canvas, *Font(), text, r, TextFormat());
+}
+
+} // namespace vcl
