@@ -42,7 +42,7 @@ TCustomGrid::TCustomGrid(TComponent* owner)
 
 TCustomGrid::~TCustomGrid()
 {
-    StopSelecting();
+    selectTimer_.Stop();
     frame_.OnScroll = nullptr;
 }
 
@@ -205,9 +205,7 @@ void TCustomGrid::SetBorderStyle(TBorderStyle style)
 
 void TCustomGrid::UpdateBorder()
 {
-    TFrameBorder border = TFrameBorder::None;
-    if (borderStyle_ == bsSingle)
-        border = Ctl3D() ? TFrameBorder::Sunken : TFrameBorder::Flat;
+    TFrameBorder border = FrameBorderFor(borderStyle_, Ctl3D());
     if (border == frame_.Border())
         return;
     frame_.SetBorder(border);
@@ -247,7 +245,7 @@ void TCustomGrid::EnabledChanged()
 {
     if (!Enabled()) {
         frame_.CancelTracking();
-        StopSelecting();
+        selectTimer_.Stop();
     }
     UpdateScrollBars();
     TCustomControl::EnabledChanged();

@@ -18,6 +18,7 @@
 #include "platform/vcl/GridAxis.h"
 #include "platform/vcl/GridTypes.h"
 #include "platform/vcl/ScrollBarFrame.h"
+#include "platform/vcl/ScrollBarRepeatTimer.h"
 
 namespace vcl {
 
@@ -132,7 +133,6 @@ private:
     void WMFocusChanged(TMessage& msg);
     void WMGetDlgCode(TMessage& msg);
     void WMCancelMode(TMessage& msg);
-    void StopSelecting();
 
     TGridAxis cols_;
     TGridAxis rows_;
@@ -147,7 +147,8 @@ private:
     int gridLineWidth_ = 1;
     TScrollBarFrame frame_;
     bool updatingBars_ = false;
-    bool selecting_ = false;
+    // Runs while a press selects: the drag beyond the cells goes on with it.
+    TRepeatTimer selectTimer_{0x6D01, 60, 60};
     win::POINT selectPointer_{};
 };
 

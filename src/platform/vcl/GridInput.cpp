@@ -6,19 +6,11 @@
 #include "platform/vcl/Grid.h"
 
 #include "platform/user/Messages.h"
-#include "platform/user/Timers.h"
 #include "platform/user/VirtualKeys.h"
 
 #include <algorithm>
 
 namespace vcl {
-
-namespace {
-
-constexpr win::UINT_PTR kSelectTimer = 0x6D01;
-constexpr win::UINT kSelectInterval = 60;
-
-} // namespace
 
 void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
@@ -35,10 +27,8 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
             MoveCurrent(cell.X, cell.Y, !extend, true);
             if (alive.expired())
                 return;
-            selecting_ = true;
             selectPointer_ = {x, y};
-            if (HandleAllocated())
-                win::SetTimer(Handle(), kSelectTimer, kSelectInterval, nullptr);
+            selectTimer_.Start(Handle());
         }
     }
     // The handlers see the cell the press chose.
@@ -48,7 +38,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 void TCustomGrid::MouseMove(TShiftState shift, int x, int y)
 {
     std::weak_ptr<void> alive = Lifetime();
-    if (selecting_) {
+    if (selectTimer_.Running()) {
         selectPointer_ = {x, y};
         win::RECT client = ClientRect();
         if (x >= 0 && y >= 0 && x < client.right && y < client.bottom)
@@ -62,17 +52,8 @@ void TCustomGrid::MouseMove(TShiftState shift, int x, int y)
 void TCustomGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (button == mbLeft)
-        StopSelecting();
+        selectTimer_.Stop();
     TCustomControl::MouseUp(button, shift, x, y);
-}
-
-void TCustomGrid::StopSelecting()
-{
-    if (!selecting_)
-        return;
-    selecting_ = false;
-    if (HandleAllocated())
-        win::KillTimer(Handle(), kSelectTimer);
 }
 
 TGridCoord TCustomGrid::CellNearPointer(int x, int y)
@@ -105,14 +86,12 @@ void TCustomGrid::SelectTowards(int x, int y)
 
 void TCustomGrid::WMTimer(TMessage& msg)
 {
-    if (msg.WParam != kSelectTimer) {
+    if (!selectTimer_.Tick(msg.WParam)) {
         Inherited(msg);
         return;
     }
-    if (!selecting_) {
-        StopSelecting();
+    if (!selectTimer_.Running())
         return;
-    }
     TGridCoord cell = CellNearPointer(selectPointer_.x, selectPointer_.y);
     if (!(cell == current_))
         MoveCurrent(cell.X, cell.Y, !options_.Contains(goRangeSelect), true);
@@ -120,7 +99,7 @@ void TCustomGrid::WMTimer(TMessage& msg)
 
 void TCustomGrid::WMCancelMode(TMessage& msg)
 {
-    StopSelecting();
+    selectTimer_.Stop();
     Inherited(msg);
 }
 

@@ -33,6 +33,13 @@ bool Inside(const win::RECT& r, win::POINT p)
 
 } // namespace
 
+TFrameBorder FrameBorderFor(TBorderStyle style, bool ctl3D)
+{
+    if (style != bsSingle)
+        return TFrameBorder::None;
+    return ctl3D ? TFrameBorder::Sunken : TFrameBorder::Flat;
+}
+
 TScrollBarFrame::TScrollBarFrame(TWinControl& control)
     : control_(control)
 {

@@ -14,6 +14,7 @@
 //           TCustomControl::WndProc(msg);
 //   }
 
+#include "platform/vcl/ControlTypes.h"
 #include "platform/vcl/Message.h"
 #include "platform/vcl/ScrollBarLayout.h"
 #include "platform/vcl/ScrollBarPainter.h"
@@ -27,6 +28,9 @@
 namespace vcl {
 
 class TWinControl;
+
+// The border of a control's BorderStyle: bsSingle is 3-D with Ctl3D, flat without.
+TFrameBorder FrameBorderFor(TBorderStyle style, bool ctl3D);
 
 class TScrollBarFrame {
 public:

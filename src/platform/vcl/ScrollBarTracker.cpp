@@ -1,7 +1,5 @@
 #include "platform/vcl/ScrollBarTracker.h"
 
-#include "platform/user/Timers.h"
-
 namespace vcl {
 
 namespace {
@@ -19,11 +17,6 @@ TScrollCode CodeFor(TScrollBarPart part)
 
 } // namespace
 
-TScrollBarTracker::~TScrollBarTracker()
-{
-    StopTimer();
-}
-
 bool TScrollBarTracker::Press(win::POINT p, win::HWND timerWindow)
 {
     if (Tracking() || !CurrentLayout)
@@ -36,8 +29,6 @@ bool TScrollBarTracker::Press(win::POINT p, win::HWND timerWindow)
         return false;
     part_ = part;
     pointer_ = p;
-    timerWindow_ = timerWindow;
-    repeating_ = false;
     wasOnPart_ = true;
     if (part == TScrollBarPart::Thumb) {
         grabOffset_ = layout.Along(p) - layout.ThumbStart();
@@ -50,8 +41,8 @@ bool TScrollBarTracker::Press(win::POINT p, win::HWND timerWindow)
     if (alive.expired() || !Tracking())
         return true;
     Step();
-    if (!alive.expired() && Tracking() && timerWindow_)
-        win::SetTimer(timerWindow_, kTimerId, kFirstDelay, nullptr);
+    if (!alive.expired() && Tracking())
+        timer_.Start(timerWindow);
     return true;
 }
 
@@ -101,15 +92,11 @@ void TScrollBarTracker::Move(win::POINT p)
 
 bool TScrollBarTracker::Timer(win::UINT_PTR id)
 {
-    if (id != kTimerId)
+    if (!timer_.Tick(id))
         return false;
     if (!Tracking() || part_ == TScrollBarPart::Thumb) {
-        StopTimer();
+        timer_.Stop();
         return true;
-    }
-    if (!repeating_) {
-        repeating_ = true;
-        win::SetTimer(timerWindow_, kTimerId, kRepeatDelay, nullptr);
     }
     if (wasOnPart_)
         Step();
@@ -121,7 +108,7 @@ void TScrollBarTracker::Release()
     if (!Tracking())
         return;
     TScrollBarPart part = part_;
-    StopTimer();
+    timer_.Stop();
     part_ = TScrollBarPart::None;
     std::weak_ptr<int> alive = alive_;
     if (part == TScrollBarPart::Thumb && OnScroll) {
@@ -139,20 +126,13 @@ void TScrollBarTracker::Cancel()
 {
     if (!Tracking())
         return;
-    StopTimer();
+    timer_.Stop();
     part_ = TScrollBarPart::None;
     std::weak_ptr<int> alive = alive_;
     if (OnScroll)
         OnScroll(scEndScroll, 0);
     if (!alive.expired())
         LookChanged();
-}
-
-void TScrollBarTracker::StopTimer()
-{
-    if (timerWindow_)
-        win::KillTimer(timerWindow_, kTimerId);
-    repeating_ = false;
 }
 
 void TScrollBarTracker::LookChanged()

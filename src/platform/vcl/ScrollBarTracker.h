@@ -8,6 +8,7 @@
 
 #include "platform/vcl/ScrollBarLayout.h"
 #include "platform/vcl/ScrollBarPainter.h"
+#include "platform/vcl/ScrollBarRepeatTimer.h"
 
 #include "platform/user/UserTypes.h"
 
@@ -26,7 +27,6 @@ public:
     TScrollBarTracker() = default;
     TScrollBarTracker(const TScrollBarTracker&) = delete;
     TScrollBarTracker& operator=(const TScrollBarTracker&) = delete;
-    ~TScrollBarTracker();
 
     // The layout as the bar is now: it moves as the bar scrolls.
     std::function<TScrollBarLayout()> CurrentLayout;
@@ -56,14 +56,12 @@ public:
 private:
     void Step();
     bool PointerOnPart() const;
-    void StopTimer();
     void LookChanged();
 
     TScrollBarPart part_ = TScrollBarPart::None;
     win::POINT pointer_{};
     bool wasOnPart_ = false;
-    win::HWND timerWindow_ = nullptr;
-    bool repeating_ = false;
+    TRepeatTimer timer_{kTimerId, kFirstDelay, kRepeatDelay};
     int grabOffset_ = 0;
     int dragPosition_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
