@@ -51,9 +51,11 @@ void SetPaneHeight(TLegend& view, int height)
 
 void PlacePane(TLegend& view, win::RECT& r)
 {
-    if (view.OuterFrame) {
-        view.OuterFrame->SetBoundsRect(r);
-        win::InflateRect(&r, -1, -1);
+    for (vcl::TControl* frame : {view.OuterFrame, view.Frame}) {
+        if (frame) {
+            frame->SetBoundsRect(r);
+            win::InflateRect(&r, -1, -1);
+        }
     }
     if (view.PaintBox)
         view.PaintBox->SetBoundsRect(r);

@@ -20,7 +20,6 @@ class TCanvas;
 class TControl;
 class TPaintBox;
 class TScrollBar;
-class TShape;
 } // namespace vcl
 
 namespace legend {
@@ -91,7 +90,7 @@ struct TLegend {
     vcl::TPaintBox* PaintBox = nullptr;
     vcl::TScrollBar* VertBar = nullptr;
     vcl::TScrollBar* HorzBar = nullptr;    // Tag: its x offset from the paint box's left edge
-    vcl::TShape* Frame = nullptr;
+    vcl::TControl* Frame = nullptr;        // the frame shape drawn around the pane
     vcl::TControl* OuterFrame = nullptr;
     std::unique_ptr<vcl::TBitmap> LineBitmap; // one row, for rows scrolled by columns
     win::HWND OwnerWindow = nullptr;

@@ -9,7 +9,7 @@ TLegend::TLegend() = default;
 TLegend::~TLegend() = default;
 
 PLegend LegendCreate(vcl::TPaintBox* paintBox, vcl::TScrollBar* vertBar, vcl::TScrollBar* horzBar,
-                     vcl::TShape* frame, vcl::TControl* outerFrame, win::HWND ownerWindow, vcl::TCanvas* canvas,
+                     vcl::TControl* frame, vcl::TControl* outerFrame, win::HWND ownerWindow, vcl::TCanvas* canvas,
                      int16_t capacity, uint8_t mode)
 {
     auto view = std::make_unique<TLegend>();

@@ -8,7 +8,7 @@ namespace legend {
 // A view with no text, lines, links or bitmap. Capacity -1 means 65,534;
 // mode kScreenView or kPrintView. Print views have no controls.
 PLegend LegendCreate(vcl::TPaintBox* paintBox, vcl::TScrollBar* vertBar, vcl::TScrollBar* horzBar,
-                     vcl::TShape* frame, vcl::TControl* outerFrame, win::HWND ownerWindow, vcl::TCanvas* canvas,
+                     vcl::TControl* frame, vcl::TControl* outerFrame, win::HWND ownerWindow, vcl::TCanvas* canvas,
                      int16_t capacity, uint8_t mode);
 // Frees the view and everything it owns and sets the variable to null; a
 // null variable is left as it is.

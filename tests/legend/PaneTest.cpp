@@ -107,3 +107,24 @@ TEST_F(PaneTest, PaneLowerThanARowShowsItsBackground)
 
 } // namespace
 } // namespace legend::test
+
+namespace legend::test {
+namespace {
+
+TEST_F(PaneTest, FramesGetTheRectangleAndThePaneWhatLiesInside)
+{
+    auto* outer = new vcl::TGraphicControl(host.get());
+    outer->SetParent(host.get());
+    auto* frame = new vcl::TGraphicControl(host.get());
+    frame->SetParent(host.get());
+    PLegend framed = LegendCreate(box, vbar, hbar, frame, outer, host->Handle(), box->Canvas(), 100, kScreenView);
+    LegendLayout(framed, kFrame, 2, 2, 100, 90, "Arial");
+    EXPECT_EQ(outer->BoundsRect(), kFrame);
+    EXPECT_EQ(frame->BoundsRect(), (win::RECT{11, 11, 329, 149}));
+    EXPECT_EQ(box->BoundsRect(), (win::RECT{12, 12, 328, 148}));
+    EXPECT_EQ(vbar->BoundsRect().right, 328);
+    LegendFree(framed);
+}
+
+} // namespace
+} // namespace legend::test
