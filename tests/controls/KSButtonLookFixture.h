@@ -42,6 +42,56 @@ inline void LoadArt(const char* text, vcl::TBitmap& bitmap)
     PixelArtToBitmap(ParsePixelArt(text, "test"), bitmap);
 }
 
+// A 9 x 8 button of the grid glyph with Margin 0: face teal ('t'), frame
+// white ('w') and gray ('g'), the glyph at (2, 2).
+inline constexpr char kUpPicture[] =
+    "wwwwwwwwg|"
+    "wtttttttg|"
+    "wttrrrrtg|"
+    "wtrrrrrtg|"
+    "wtrrrrrtg|"
+    "wtrrrrrtg|"
+    "wtttttttg|"
+    "ggggggggg";
+inline constexpr char kDownInGroupPicture[] =
+    "ggggggggw|"
+    "gtttttttw|"
+    "gttlllltw|"
+    "gtllllltw|"
+    "gtllllltw|"
+    "gtllllltw|"
+    "gtttttttw|"
+    "wwwwwwwww";
+inline constexpr char kDisabledPicture[] =
+    "ggggggggw|"
+    "gtttttttw|"
+    "gttbbbbtw|"
+    "gtbbbbbtw|"
+    "gtbbbbbtw|"
+    "gtbbbbbtw|"
+    "gtttttttw|"
+    "wwwwwwwww";
+// Pressed with RightDownX 1 and RightDownY -1.
+inline constexpr char kPressedPicture[] =
+    "ggggggggw|"
+    "gtttllllw|"
+    "gttlllllw|"
+    "gttlllllw|"
+    "gttlllllw|"
+    "gtttttttw|"
+    "gtttttttw|"
+    "wwwwwwwww";
+// AktRow 2 of two rows.
+inline constexpr char kRow2Picture[] =
+    "wwwwwwwwg|"
+    "wtttttttg|"
+    "wttyyyytg|"
+    "wtyyyyytg|"
+    "wtyyyyytg|"
+    "wtyyyyytg|"
+    "wtttttttg|"
+    "ggggggggg";
+
 // The characters pictures are written in.
 inline const std::map<vcl::TColor, char>& PictureKeys()
 {
@@ -54,19 +104,26 @@ inline const std::map<vcl::TColor, char>& PictureKeys()
     return keys;
 }
 
-// Rows of the area joined by '|'; '?' for a colour without a key.
-inline std::string Picture(vcl::TCanvas& canvas, int left, int top, int width, int height)
+// Rows of the area joined by '|'; '?' for a colour without a key. at(x, y)
+// gives a pixel's colour.
+template <class PixelAt>
+std::string Picture(PixelAt at, int left, int top, int width, int height)
 {
     std::string out;
     for (int y = top; y < top + height; ++y) {
         if (y > top)
             out += '|';
         for (int x = left; x < left + width; ++x) {
-            auto it = PictureKeys().find(canvas.Pixels(x, y));
+            auto it = PictureKeys().find(at(x, y));
             out += it == PictureKeys().end() ? '?' : it->second;
         }
     }
     return out;
+}
+
+inline std::string Picture(vcl::TCanvas& canvas, int left, int top, int width, int height)
+{
+    return Picture([&canvas](int x, int y) { return canvas.Pixels(x, y); }, left, top, width, height);
 }
 
 } // namespace zafirel::test

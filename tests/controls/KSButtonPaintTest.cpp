@@ -57,25 +57,9 @@ TEST_F(KSButtonPaintTest, EachStateShowsItsCellAndFrame)
         void (*set)(TKSButtonLook&);
         const char* picture;
     } cases[] = {
-        {"up", [](TKSButtonLook&) {},
-         "wwwwwwwwg|"
-         "wtttttttg|"
-         "wttrrrrtg|"
-         "wtrrrrrtg|"
-         "wtrrrrrtg|"
-         "wtrrrrrtg|"
-         "wtttttttg|"
-         "ggggggggg"},
+        {"up", [](TKSButtonLook&) {}, kUpPicture},
         // Down in a group is sunken; Down alone only shows its cell.
-        {"down in a group", [](TKSButtonLook& l) { l.Down = true; l.GroupIndex = 1; },
-         "ggggggggw|"
-         "gtttttttw|"
-         "gttlllltw|"
-         "gtllllltw|"
-         "gtllllltw|"
-         "gtllllltw|"
-         "gtttttttw|"
-         "wwwwwwwww"},
+        {"down in a group", [](TKSButtonLook& l) { l.Down = true; l.GroupIndex = 1; }, kDownInGroupPicture},
         {"down without a group", [](TKSButtonLook& l) { l.Down = true; },
          "wwwwwwwwg|"
          "wtttttttg|"
@@ -85,34 +69,10 @@ TEST_F(KSButtonPaintTest, EachStateShowsItsCellAndFrame)
          "wtllllltg|"
          "wtttttttg|"
          "ggggggggg"},
-        {"disabled", [](TKSButtonLook& l) { l.Enabled = false; },
-         "ggggggggw|"
-         "gtttttttw|"
-         "gttbbbbtw|"
-         "gtbbbbbtw|"
-         "gtbbbbbtw|"
-         "gtbbbbbtw|"
-         "gtttttttw|"
-         "wwwwwwwww"},
+        {"disabled", [](TKSButtonLook& l) { l.Enabled = false; }, kDisabledPicture},
         // The down cell, moved by (RightDownX, RightDownY).
-        {"pressed", [](TKSButtonLook& l) { l.Pressed = true; l.RightDownX = 1; l.RightDownY = -1; },
-         "ggggggggw|"
-         "gtttllllw|"
-         "gttlllllw|"
-         "gttlllllw|"
-         "gttlllllw|"
-         "gtttttttw|"
-         "gtttttttw|"
-         "wwwwwwwww"},
-        {"row 2", [](TKSButtonLook& l) { l.AktRow = 2; },
-         "wwwwwwwwg|"
-         "wtttttttg|"
-         "wttyyyytg|"
-         "wtyyyyytg|"
-         "wtyyyyytg|"
-         "wtyyyyytg|"
-         "wtttttttg|"
-         "ggggggggg"},
+        {"pressed", [](TKSButtonLook& l) { l.Pressed = true; l.RightDownX = 1; l.RightDownY = -1; }, kPressedPicture},
+        {"row 2", [](TKSButtonLook& l) { l.AktRow = 2; }, kRow2Picture},
         {"row 2 disabled", [](TKSButtonLook& l) { l.AktRow = 2; l.Enabled = false; },
          "ggggggggw|"
          "gtttttttw|"
