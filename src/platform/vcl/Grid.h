@@ -152,4 +152,7 @@ private:
     win::POINT selectPointer_{};
 };
 
+// Makes the grids known to form layouts (RegisterStandardLayoutClasses calls it).
+void RegisterGridLayoutClasses();
+
 } // namespace vcl

@@ -4,9 +4,12 @@
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/GraphicControl.h"
+#include "platform/vcl/Grid.h"
 #include "platform/vcl/LayoutRegistry.h"
+#include "platform/vcl/ListBox.h"
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/PopupMenuLink.h"
+#include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/Timer.h"
 
 namespace vcl {
@@ -167,6 +170,9 @@ void RegisterStandardLayoutClasses()
     RegisterControl();
     RegisterForm();
     RegisterTimer();
+    RegisterScrollBarLayoutClass();
+    RegisterGridLayoutClasses();
+    RegisterListBoxLayoutClass();
 }
 
 } // namespace vcl

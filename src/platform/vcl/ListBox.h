@@ -110,4 +110,7 @@ private:
     int selectY_ = 0;
 };
 
+// Makes TListBox known to form layouts (RegisterStandardLayoutClasses calls it).
+void RegisterListBoxLayoutClass();
+
 } // namespace vcl

@@ -65,4 +65,7 @@ private:
     TScrollBarTracker tracker_;
 };
 
+// Makes TScrollBar known to form layouts (RegisterStandardLayoutClasses calls it).
+void RegisterScrollBarLayoutClass();
+
 } // namespace vcl
