@@ -245,6 +245,29 @@ TEST_F(GridTest, KeysInARowOfCellsMoveTheColumn)
     EXPECT_EQ(grid->VisibleColCount(), 4);
 }
 
+TEST_F(GridTest, RowOfThumbnailsScrollsByItsHorizontalBar)
+{
+    // As the chooser's: one row of 76 x 68 cells, a horizontal bar when they do not fit.
+    grid->SetBounds(10, 10, 306, 70);
+    grid->SetRowCount(1);
+    grid->SetColCount(3);
+    grid->SetDefaultColWidth(76);
+    grid->SetDefaultRowHeight(68);
+    grid->SetScrollBars(ssHorizontal);
+    EXPECT_EQ(grid->ClientHeight(), 70) << "three columns fit";
+    grid->SetColCount(10);
+    EXPECT_EQ(grid->ClientHeight(), 54);
+    EXPECT_EQ(grid->VisibleColCount(), 4);
+    log.events.clear();
+    // The right arrow, at the bar's right end.
+    ClickAt(On(300, 60).x, On(300, 60).y);
+    EXPECT_EQ(grid->LeftCol(), 1);
+    grid->SetLeftCol(50);
+    EXPECT_EQ(grid->LeftCol(), 6);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"top 1,0", "top 6,0"}));
+    EXPECT_EQ(grid->CellRect(6, 0), (win::RECT{0, 0, 76, 54}));
+}
+
 TEST_F(GridTest, PressSelectsTheRowBeforeOnMouseDownAndTheReleaseClicks)
 {
     ClickOn(20, 40);
