@@ -26,15 +26,10 @@ void FrameIn(TCanvas& canvas, win::RECT& r, TColor color)
 } // namespace
 
 TButton::TButton(TComponent* owner)
-    : TCustomControl(owner)
+    : TButtonControl(owner)
 {
-    // Clicks are the button's own: a release over it, Space and Enter.
-    SetControlStyle({csCaptureMouse, csDoubleClicks, csOpaque});
     SetBounds(0, 0, 75, 25);
-    SetTabStop(true);
     SetColor(clBtnFace);
-    SetMessageHandler(win::WM_SETFOCUS, this, &TButton::WMFocusChanged);
-    SetMessageHandler(win::WM_KILLFOCUS, this, &TButton::WMFocusChanged);
     SetMessageHandler(win::WM_GETDLGCODE, this, &TButton::WMGetDlgCode);
 }
 
@@ -57,7 +52,7 @@ void TButton::Click()
     if (TForm* form = ParentForm(); form && modalResult_ != mrNone)
         form->SetModalResult(modalResult_);
     if (!alive.expired())
-        TCustomControl::Click();
+        TButtonControl::Click();
 }
 
 bool TButton::ActiveDefault()
@@ -69,72 +64,6 @@ bool TButton::ActiveDefault()
     return dynamic_cast<TButton*>(FocusedControl()) == nullptr;
 }
 
-void TButton::SetPressed(bool pressed)
-{
-    if (pressed == pressed_)
-        return;
-    pressed_ = pressed;
-    Invalidate();
-}
-
-void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
-{
-    if (button == mbLeft && Enabled()) {
-        std::weak_ptr<void> alive = Lifetime();
-        if (!Focused() && CanFocus())
-            SetFocus();
-        if (alive.expired())
-            return;
-        tracking_ = true;
-        SetPressed(true);
-    }
-    TCustomControl::MouseDown(button, shift, x, y);
-}
-
-void TButton::MouseMove(TShiftState shift, int x, int y)
-{
-    TCustomControl::MouseMove(shift, x, y);
-    if (tracking_) {
-        win::RECT client = ClientRect();
-        SetPressed(win::PtInRect(&client, {x, y}) != 0);
-    }
-}
-
-void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
-{
-    std::weak_ptr<void> alive = Lifetime();
-    TCustomControl::MouseUp(button, shift, x, y);
-    if (alive.expired() || button != mbLeft || !tracking_)
-        return;
-    tracking_ = false;
-    win::RECT client = ClientRect();
-    const bool click = win::PtInRect(&client, {x, y}) != 0;
-    SetPressed(spaceDown_);
-    if (click)
-        Click();
-}
-
-void TButton::KeyDown(win::WORD& key, TShiftState shift)
-{
-    TCustomControl::KeyDown(key, shift);
-    if (key == win::VK_SPACE && shift.Empty()) {
-        spaceDown_ = true;
-        SetPressed(true);
-        key = 0;
-    }
-}
-
-void TButton::KeyUp(win::WORD& key, TShiftState shift)
-{
-    TCustomControl::KeyUp(key, shift);
-    if (key == win::VK_SPACE && spaceDown_) {
-        spaceDown_ = false;
-        key = 0;
-        SetPressed(tracking_);
-        Click();
-    }
-}
-
 bool TButton::DialogKey(win::WORD key, TShiftState shift)
 {
     if (shift.Empty() && CanFocus() &&
@@ -142,35 +71,10 @@ bool TButton::DialogKey(win::WORD key, TShiftState shift)
         Click();
         return true;
     }
-    return TCustomControl::DialogKey(key, shift);
+    return TButtonControl::DialogKey(key, shift);
 }
 
-void TButton::EnabledChanged()
-{
-    tracking_ = false;
-    spaceDown_ = false;
-    pressed_ = false;
-    TCustomControl::EnabledChanged();
-}
-
-void TButton::WMFocusChanged(TMessage& msg)
-{
-    if (msg.Msg == win::WM_KILLFOCUS) {
-        spaceDown_ = false;
-        SetPressed(tracking_ && pressed_);
-    }
-    std::weak_ptr<void> alive = Lifetime();
-    Inherited(msg);
-    if (!alive.expired())
-        InvalidateButtons();
-}
-
-void TButton::WMGetDlgCode(TMessage& msg)
-{
-    msg.Result = DLGC_BUTTON | (default_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-}
-
-void TButton::InvalidateButtons()
+void TButton::FocusMoved()
 {
     std::vector<TWinControl*> all;
     TopParent()->GetTabOrderList(all);
@@ -178,6 +82,11 @@ void TButton::InvalidateButtons()
         if (auto* b = dynamic_cast<TButton*>(c))
             b->Invalidate();
     }
+}
+
+void TButton::WMGetDlgCode(TMessage& msg)
+{
+    msg.Result = DLGC_BUTTON | (default_ ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
 
 void TButton::Paint()
@@ -188,9 +97,9 @@ void TButton::Paint()
     canvas->Brush()->SetStyle(bsSolid);
     canvas->FillRect(client);
     win::RECT r = client;
-    if (Enabled() && (ActiveDefault() || pressed_))
+    if (Enabled() && (ActiveDefault() || Pressed()))
         FrameIn(*canvas, r, clWindowFrame);
-    if (pressed_) {
+    if (Pressed()) {
         FrameIn(*canvas, r, clBtnShadow);
     } else {
         Frame3D(*canvas, r, clBtnHighlight, cl3DDkShadow, 1);
@@ -198,9 +107,9 @@ void TButton::Paint()
     }
     win::RECT content = client;
     win::InflateRect(&content, -2, -2);
-    if (pressed_)
+    if (Pressed())
         win::OffsetRect(&content, 1, 1);
-    PaintContent(content, pressed_);
+    PaintContent(content, Pressed());
     if (Focused()) {
         win::RECT focus = client;
         win::InflateRect(&focus, -4, -4);

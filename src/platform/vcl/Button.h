@@ -7,14 +7,14 @@
 // Default one, wears the black default frame; the focused one also the
 // dotted focus rectangle.
 
-#include "platform/vcl/CustomControl.h"
+#include "platform/vcl/ButtonControl.h"
 #include "platform/vcl/FormTypes.h"
 
 namespace vcl {
 
 class TForm;
 
-class TButton : public TCustomControl {
+class TButton : public TButtonControl {
 public:
     explicit TButton(TComponent* owner);
 
@@ -32,15 +32,10 @@ protected:
     // The caption (or what a derived button shows) in r, the area inside
     // the frame, moved down and right by a pixel while pressed.
     virtual void PaintContent(const win::RECT& r, bool pressed);
-    bool Pressed() const { return pressed_; }
-
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseMove(TShiftState shift, int x, int y) override;
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-    void KeyDown(win::WORD& key, TShiftState shift) override;
-    void KeyUp(win::WORD& key, TShiftState shift) override;
+    void Activate() override { Click(); }
+    // The default frame moves with the focus: repaints the form's buttons.
+    void FocusMoved() override;
     bool DialogKey(win::WORD key, TShiftState shift) override;
-    void EnabledChanged() override;
 
     // The form the button is on, or nullptr.
     TForm* ParentForm();
@@ -49,18 +44,11 @@ private:
     // Enter clicks this button: it has the focus, or it is the Default one
     // and no other button has.
     bool ActiveDefault();
-    void SetPressed(bool pressed);
-    void WMFocusChanged(TMessage& msg);
     void WMGetDlgCode(TMessage& msg);
-    // The default frame moves with the focus: repaints the form's buttons.
-    void InvalidateButtons();
 
     bool default_ = false;
     bool cancel_ = false;
     TModalResult modalResult_ = mrNone;
-    bool pressed_ = false;
-    bool tracking_ = false;  // the left button went down on it
-    bool spaceDown_ = false; // Space went down while it had the focus
 };
 
 } // namespace vcl

@@ -1,0 +1,103 @@
+#include "platform/vcl/ButtonControl.h"
+
+#include "platform/user/Messages.h"
+#include "platform/user/VirtualKeys.h"
+
+namespace vcl {
+
+TButtonControl::TButtonControl(TComponent* owner)
+    : TCustomControl(owner)
+{
+    // Clicks are the control's own: a release over it, Space.
+    SetControlStyle({csCaptureMouse, csDoubleClicks, csOpaque});
+    SetTabStop(true);
+    SetMessageHandler(win::WM_SETFOCUS, this, &TButtonControl::WMFocusChanged);
+    SetMessageHandler(win::WM_KILLFOCUS, this, &TButtonControl::WMFocusChanged);
+}
+
+void TButtonControl::SetPressed(bool pressed)
+{
+    if (pressed == pressed_)
+        return;
+    pressed_ = pressed;
+    Invalidate();
+}
+
+void TButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (button == mbLeft && Enabled()) {
+        std::weak_ptr<void> alive = Lifetime();
+        if (!Focused() && CanFocus())
+            SetFocus();
+        if (alive.expired())
+            return;
+        tracking_ = true;
+        SetPressed(true);
+    }
+    TCustomControl::MouseDown(button, shift, x, y);
+}
+
+void TButtonControl::MouseMove(TShiftState shift, int x, int y)
+{
+    TCustomControl::MouseMove(shift, x, y);
+    if (tracking_) {
+        win::RECT client = ClientRect();
+        SetPressed(win::PtInRect(&client, {x, y}) != 0);
+    }
+}
+
+void TButtonControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    std::weak_ptr<void> alive = Lifetime();
+    TCustomControl::MouseUp(button, shift, x, y);
+    if (alive.expired() || button != mbLeft || !tracking_)
+        return;
+    tracking_ = false;
+    win::RECT client = ClientRect();
+    SetPressed(spaceDown_);
+    if (win::PtInRect(&client, {x, y}))
+        Activate();
+}
+
+void TButtonControl::KeyDown(win::WORD& key, TShiftState shift)
+{
+    TCustomControl::KeyDown(key, shift);
+    if (key == win::VK_SPACE && shift.Empty()) {
+        spaceDown_ = true;
+        SetPressed(true);
+        key = 0;
+    }
+}
+
+void TButtonControl::KeyUp(win::WORD& key, TShiftState shift)
+{
+    TCustomControl::KeyUp(key, shift);
+    if (key == win::VK_SPACE && spaceDown_) {
+        spaceDown_ = false;
+        key = 0;
+        SetPressed(tracking_);
+        Activate();
+    }
+}
+
+void TButtonControl::EnabledChanged()
+{
+    tracking_ = false;
+    spaceDown_ = false;
+    pressed_ = false;
+    TCustomControl::EnabledChanged();
+}
+
+void TButtonControl::WMFocusChanged(TMessage& msg)
+{
+    if (msg.Msg == win::WM_KILLFOCUS) {
+        spaceDown_ = false;
+        SetPressed(tracking_ && pressed_);
+    }
+    std::weak_ptr<void> alive = Lifetime();
+    Inherited(msg);
+    if (!alive.expired())
+        FocusMoved();
+}
+
+} // namespace vcl
