@@ -3,6 +3,7 @@
 #include "legend/LegendView.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/PaintBox.h"
+#include "platform/vcl/Shape.h"
 
 namespace zafirel {
 
