@@ -64,9 +64,9 @@ TScrollBarLayout::TScrollBarLayout(const win::RECT& bounds, TScrollBarKind kind,
         thumbLength_ = 0;
         return;
     }
-    int steps = range_.MaxPosition() - range_.Min;
+    int64_t steps = int64_t{range_.MaxPosition()} - range_.Min;
     int room = trackLength_ - thumbLength_;
-    int offset = static_cast<int>((int64_t{range_.Clamp(thumbPosition)} - range_.Min) * room * 2 / steps + 1) / 2;
+    int offset = static_cast<int>(((int64_t{range_.Clamp(thumbPosition)} - range_.Min) * room * 2 / steps + 1) / 2);
     int thumbStart = trackStart_ + std::clamp(offset, 0, room);
     thumb_ = Span(thumbStart, thumbStart + thumbLength_);
 }
@@ -143,9 +143,9 @@ int TScrollBarLayout::PositionForThumbAt(int start) const
     if (!HasThumb() || room <= 0)
         return range_.Clamp(range_.Position);
     int offset = std::clamp(start - trackStart_, 0, room);
-    int steps = range_.MaxPosition() - range_.Min;
-    int value = static_cast<int>((int64_t{offset} * steps * 2 / room + 1) / 2);
-    return range_.Clamp(range_.Min + value);
+    int64_t steps = int64_t{range_.MaxPosition()} - range_.Min;
+    int64_t value = range_.Min + (int64_t{offset} * steps * 2 / room + 1) / 2;
+    return range_.Clamp(static_cast<int>(std::min<int64_t>(value, range_.MaxPosition())));
 }
 
 } // namespace vcl

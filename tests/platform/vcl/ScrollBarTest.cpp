@@ -78,6 +78,11 @@ TEST(ScrollBarLayoutTest, HitTestAndThumbPositionsRoundTrip)
     }
     EXPECT_EQ(l.PositionForThumbAt(-500), 0);
     EXPECT_EQ(l.PositionForThumbAt(500), 100);
+    // The widest range there is.
+    TScrollBarLayout wide({0, 0, 16, 100}, sbVertical, {INT32_MIN, INT32_MAX, 0});
+    EXPECT_EQ(wide.Thumb(), (win::RECT{0, 42, 16, 58}));
+    EXPECT_EQ(wide.PositionForThumbAt(16), INT32_MIN);
+    EXPECT_EQ(wide.PositionForThumbAt(68), INT32_MAX);
 }
 
 struct ScrollLog {
