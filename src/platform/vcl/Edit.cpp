@@ -69,6 +69,13 @@ void TCustomEdit::CreateParams(TCreateParams& params)
     }
 }
 
+void TCustomEdit::CreateWnd()
+{
+    TCustomControl::CreateWnd();
+    // The client area is known now.
+    Relayout();
+}
+
 void TCustomEdit::BorderChanged()
 {
     RecreateWnd();

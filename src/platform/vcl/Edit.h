@@ -138,11 +138,14 @@ protected:
     // The text position at a client point; atLineEnd when it is the end of
     // a wrapped line.
     int PositionAtPoint(int x, int y, bool& atLineEnd);
+    // The lines are laid out again (the width or the way they wrap changed).
+    void Relayout();
     // After a change: the scroll held to the lines, the caret placed (and,
     // with followCaret, scrolled into view), the box repainted.
     void UpdateView(bool followCaret);
 
     void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
     void Paint() override;
     std::string GetText() override;
     void StoreText(const std::string& text) override;

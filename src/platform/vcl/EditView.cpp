@@ -115,6 +115,12 @@ void TCustomEdit::ScrollCaretIntoView()
         scrollX_ = x - width + 1 + width / 4;
 }
 
+void TCustomEdit::Relayout()
+{
+    InvalidateLayout();
+    UpdateView(false);
+}
+
 void TCustomEdit::UpdateView(bool followCaret)
 {
     if (followCaret)
