@@ -203,6 +203,17 @@ TEST_F(KSButtonPaintTest, KeyColourTakesTheFaceUnlessItIsTheBackColour)
               "ggggggggg");
 }
 
+TEST_F(KSButtonPaintTest, PaletteColoursOfTheLowColourSideBarAreResolved)
+{
+    // Face and frame in one palette entry, as on displays of 8 bits or fewer.
+    TKSButtonLook look = Look();
+    const TColor low = PaletteIndexColor(8);
+    look.BackColor = look.BorderColorLT = look.BorderColorRB = low;
+    Paint(look);
+    for (win::POINT p : {win::POINT{0, 0}, win::POINT{8, 7}, win::POINT{1, 1}, win::POINT{2, 2}})
+        EXPECT_EQ(target.Canvas()->Pixels(p.x, p.y), ColorToRGB(low)) << p.x << "," << p.y;
+}
+
 TEST_F(KSButtonPaintTest, FrameFollowsStateAndMargin)
 {
     struct Case {
