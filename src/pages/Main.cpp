@@ -15,6 +15,7 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/Screen.h"
+#include "platform/vcl/ScrollBar.h"
 #include "resources/ResourceArt.h"
 
 #include <algorithm>
@@ -53,6 +54,14 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     pbWindrose = LayoutComponent<vcl::TPaintBox>(*this, "pbWindrose");
     pbLegReg = LayoutComponent<vcl::TPaintBox>(*this, "pbLegReg");
     pbLegTab = LayoutComponent<vcl::TPaintBox>(*this, "pbLegTab");
+    scVLegInh = LayoutComponent<vcl::TScrollBar>(*this, "scVLegInh");
+    scHLegInh = LayoutComponent<vcl::TScrollBar>(*this, "scHLegInh");
+    scVLegAbb = LayoutComponent<vcl::TScrollBar>(*this, "scVLegAbb");
+    scHLegAbb = LayoutComponent<vcl::TScrollBar>(*this, "scHLegAbb");
+    scVLegReg = LayoutComponent<vcl::TScrollBar>(*this, "scVLegReg");
+    scHLegReg = LayoutComponent<vcl::TScrollBar>(*this, "scHLegReg");
+    scVLegTab = LayoutComponent<vcl::TScrollBar>(*this, "scVLegTab");
+    scHLegTab = LayoutComponent<vcl::TScrollBar>(*this, "scHLegTab");
     LoadResourceIcon("MAINICON", *Icon());
     SetMessageHandler(WM_INSTANCEQUERY, this, &T_Main::WMInstanceQuery);
     SetMessageHandler(WM_LINKHOVER, this, &T_Main::WMLinkHover);
@@ -126,7 +135,8 @@ void T_Main::OpenData()
     OpenMainData(FindAtlasFileNames(ExeDir, CdDir, LangDir),
                  [](const std::exception& e) { vcl::Application()->HandleException(e); });
     // The views exist whatever could be read: every pane can rely on them.
-    CreateMainLegends({pbLegInh}, {pbLegAbb}, {pbLegReg}, {pbLegTab}, MainHandle);
+    CreateMainLegends({pbLegInh, scVLegInh, scHLegInh}, {pbLegAbb, scVLegAbb, scHLegAbb},
+                      {pbLegReg, scVLegReg, scHLegReg}, {pbLegTab, scVLegTab, scHLegTab}, MainHandle);
 }
 
 void T_Main::FormShow(vcl::TObject*)

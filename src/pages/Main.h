@@ -10,6 +10,7 @@
 
 namespace vcl {
 class TPaintBox;
+class TScrollBar;
 } // namespace vcl
 
 namespace zafirel {
@@ -38,6 +39,14 @@ public:
     vcl::TPaintBox* pbWindrose = nullptr;
     vcl::TPaintBox* pbLegReg = nullptr;
     vcl::TPaintBox* pbLegTab = nullptr;
+    vcl::TScrollBar* scVLegInh = nullptr;
+    vcl::TScrollBar* scHLegInh = nullptr;
+    vcl::TScrollBar* scVLegAbb = nullptr;
+    vcl::TScrollBar* scHLegAbb = nullptr;
+    vcl::TScrollBar* scVLegReg = nullptr;
+    vcl::TScrollBar* scHLegReg = nullptr;
+    vcl::TScrollBar* scVLegTab = nullptr;
+    vcl::TScrollBar* scHLegTab = nullptr;
 
     void FormCreate(vcl::TObject* sender);
     void FormShow(vcl::TObject* sender);

@@ -5,6 +5,7 @@
 #include "data/AtlasStore.h"
 #include "pages/Main.h"
 #include "pages/MainLegends.h"
+#include "legend/LegendTypes.h"
 #include "windows/Startbild.h"
 #include "windows/StartupState.h"
 
@@ -75,7 +76,13 @@ TEST_F(MainWindowTest, AMissingWholeFileIsReportedAndLeavesTheOtherFeaturesAndTh
     EXPECT_NE(ContentsLegend, nullptr);
     EXPECT_NE(FigureLegend, nullptr);
     EXPECT_NE(IndexLegend, nullptr);
-    EXPECT_NE(TablesLegend, nullptr);
+    ASSERT_NE(TablesLegend, nullptr);
+    // Each view on its own pane's paint box and bars.
+    EXPECT_EQ(FigureLegend->PaintBox, _Main->pbLegAbb);
+    EXPECT_EQ(FigureLegend->VertBar, _Main->scVLegAbb);
+    EXPECT_EQ(FigureLegend->HorzBar, _Main->scHLegAbb);
+    EXPECT_EQ(TablesLegend->VertBar, _Main->scVLegTab);
+    EXPECT_EQ(ContentsLegend->Capacity, kPaneTextCapacity);
     EXPECT_EQ(FigureCount, 0) << "no figure file: no figures";
     EXPECT_TRUE(Ready);
     EXPECT_EQ(MainHandle, _Main->Handle());
