@@ -244,8 +244,18 @@ void TCustomEdit::SetSelText(const std::string& text)
 
 void TCustomEdit::ClearSelection()
 {
-    if (!readOnly_ && buffer_.HasSelection() && buffer_.ReplaceSelection({}))
+    if (!readOnly_ && buffer_.HasSelection() && EraseSelection())
         Edited();
+}
+
+bool TCustomEdit::EraseSelection()
+{
+    return buffer_.ReplaceSelection({});
+}
+
+bool TCustomEdit::DeleteChars(bool backward)
+{
+    return backward ? buffer_.DeleteBackward() : buffer_.DeleteForward();
 }
 
 void TCustomEdit::TypeChar(char c)

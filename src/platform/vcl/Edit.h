@@ -99,6 +99,10 @@ protected:
     // A character typed (already in CharCase) and text pasted go through these.
     virtual void TypeChar(char c);
     virtual void InsertText(const std::string& text);
+    // Backspace or Delete in the buffer; true when the text changed.
+    virtual bool DeleteChars(bool backward);
+    // Takes the selection out of the buffer; true when the text changed.
+    virtual bool EraseSelection();
     // The text as shown: the password characters, a mask's blanks.
     virtual std::string DisplayText() const;
 

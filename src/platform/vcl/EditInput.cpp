@@ -109,7 +109,7 @@ void TCustomEdit::WMKeyDown(TMessage& msg)
     case win::VK_DELETE:
         if (shift && !ctrl)
             CutToClipboard();
-        else if (!readOnly_ && buffer_.DeleteForward())
+        else if (!readOnly_ && DeleteChars(false))
             Edited();
         return;
     case win::VK_INSERT:
@@ -140,7 +140,7 @@ void TCustomEdit::WMChar(TMessage& msg)
         Undo();
         return;
     case '\b':
-        if (!readOnly_ && buffer_.DeleteBackward())
+        if (!readOnly_ && DeleteChars(true))
             Edited();
         return;
     case '\r':
