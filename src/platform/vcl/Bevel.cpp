@@ -1,5 +1,7 @@
 #include "platform/vcl/Bevel.h"
 
+#include "platform/vcl/ButtonPropertySetter.h"
+
 #include <utility>
 
 namespace vcl {
@@ -35,18 +37,14 @@ TBevel::TBevel(TComponent* owner)
 
 void TBevel::SetShape(TBevelShape shape)
 {
-    if (shape == shape_)
-        return;
-    shape_ = shape;
-    Invalidate();
+    if (SetIfChanged(shape_, shape))
+        Invalidate();
 }
 
 void TBevel::SetStyle(TBevelStyle style)
 {
-    if (style == style_)
-        return;
-    style_ = style;
-    Invalidate();
+    if (SetIfChanged(style_, style))
+        Invalidate();
 }
 
 void TBevel::Paint()

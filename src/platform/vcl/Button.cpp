@@ -2,6 +2,7 @@
 
 #include "platform/vcl/ButtonDrawing.h"
 #include "platform/vcl/ButtonFace.h"
+#include "platform/vcl/ButtonPropertySetter.h"
 #include "platform/vcl/Form.h"
 
 #include "platform/gdi/TextDraw.h"
@@ -35,10 +36,8 @@ TButton::TButton(TComponent* owner)
 
 void TButton::SetDefault(bool isDefault)
 {
-    if (isDefault == default_)
-        return;
-    default_ = isDefault;
-    Invalidate();
+    if (SetIfChanged(default_, isDefault))
+        Invalidate();
 }
 
 TForm* TButton::ParentForm()

@@ -1,5 +1,7 @@
 #include "platform/vcl/ButtonControl.h"
 
+#include "platform/vcl/ButtonPropertySetter.h"
+
 #include "platform/user/Messages.h"
 #include "platform/user/VirtualKeys.h"
 
@@ -17,10 +19,8 @@ TButtonControl::TButtonControl(TComponent* owner)
 
 void TButtonControl::SetPressed(bool pressed)
 {
-    if (pressed == pressed_)
-        return;
-    pressed_ = pressed;
-    Invalidate();
+    if (SetIfChanged(pressed_, pressed))
+        Invalidate();
 }
 
 void TButtonControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)

@@ -1,6 +1,7 @@
 #include "platform/vcl/CheckBoxBase.h"
 
 #include "platform/vcl/ButtonDrawing.h"
+#include "platform/vcl/ButtonPropertySetter.h"
 
 #include "platform/gdi/TextDraw.h"
 
@@ -24,10 +25,8 @@ TCheckBoxBase::TCheckBoxBase(TComponent* owner)
 
 void TCheckBoxBase::SetAlignment(TAlignment alignment)
 {
-    if (alignment == alignment_)
-        return;
-    alignment_ = alignment;
-    Invalidate();
+    if (SetIfChanged(alignment_, alignment))
+        Invalidate();
 }
 
 win::RECT TCheckBoxBase::MarkRect()

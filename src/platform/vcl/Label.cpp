@@ -1,6 +1,7 @@
 #include "platform/vcl/Label.h"
 
 #include "platform/vcl/ButtonDrawing.h"
+#include "platform/vcl/ButtonPropertySetter.h"
 #include "platform/vcl/WinControl.h"
 
 #include "platform/gdi/Objects.h"
@@ -17,44 +18,35 @@ TLabel::TLabel(TComponent* owner)
     SetBounds(0, 0, 65, 17);
 }
 
-template <class T>
-static bool Change(T& field, T value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
 void TLabel::SetAlignment(TAlignment alignment)
 {
-    if (Change(alignment_, alignment))
+    if (SetIfChanged(alignment_, alignment))
         Invalidate();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
 {
-    if (Change(autoSize_, autoSize))
+    if (SetIfChanged(autoSize_, autoSize))
         AdjustBounds();
 }
 
 void TLabel::SetWordWrap(bool wordWrap)
 {
-    if (!Change(wordWrap_, wordWrap))
+    if (!SetIfChanged(wordWrap_, wordWrap))
         return;
     AdjustBounds();
     Invalidate();
 }
 
-void TLabel::SetLayout(TTextLayout layout)
+void TLabel::SetLayout(TLabelLayout layout)
 {
-    if (Change(layout_, layout))
+    if (SetIfChanged(layout_, layout))
         Invalidate();
 }
 
 void TLabel::SetTransparent(bool transparent)
 {
-    if (!Change(transparent_, transparent))
+    if (!SetIfChanged(transparent_, transparent))
         return;
     TControlStyle style = ControlStyle();
     if (transparent)
@@ -67,7 +59,7 @@ void TLabel::SetTransparent(bool transparent)
 
 void TLabel::SetShowAccelChar(bool show)
 {
-    if (!Change(showAccelChar_, show))
+    if (!SetIfChanged(showAccelChar_, show))
         return;
     AdjustBounds();
     Invalidate();

@@ -13,7 +13,8 @@ namespace vcl {
 
 class TWinControl;
 
-enum TTextLayout { tlTop, tlCenter, tlBottom };
+// Where a label's text stands when the label is taller than the text.
+enum TLabelLayout { tlTop, tlCenter, tlBottom };
 
 class TLabel : public TGraphicControl {
 public:
@@ -25,9 +26,8 @@ public:
     void SetAutoSize(bool autoSize);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
-    // Where the text stands when the label is taller than it.
-    TTextLayout Layout() const { return layout_; }
-    void SetLayout(TTextLayout layout);
+    TLabelLayout Layout() const { return layout_; }
+    void SetLayout(TLabelLayout layout);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
     bool ShowAccelChar() const { return showAccelChar_; }
@@ -39,12 +39,12 @@ public:
 
     // The DrawText format the label draws its caption with.
     win::UINT TextFormat() const;
+    void Loaded() override;
 
 protected:
     void Paint() override;
     void TextChanged() override;
     void FontChanged() override;
-    void Loaded() override;
 
 private:
     void AdjustBounds();
@@ -54,7 +54,7 @@ private:
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool wordWrap_ = false;
-    TTextLayout layout_ = tlTop;
+    TLabelLayout layout_ = tlTop;
     bool transparent_ = false;
     bool showAccelChar_ = true;
     TWinControl* focusControl_ = nullptr;

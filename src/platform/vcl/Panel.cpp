@@ -2,6 +2,7 @@
 
 #include "platform/vcl/ButtonDrawing.h"
 #include "platform/vcl/ButtonFace.h"
+#include "platform/vcl/ButtonPropertySetter.h"
 
 #include "platform/gdi/TextDraw.h"
 #include "platform/user/WindowStyles.h"
@@ -32,43 +33,30 @@ TPanel::TPanel(TComponent* owner)
     SetColor(clBtnFace);
 }
 
-void TPanel::Changed()
-{
-    Invalidate();
-}
-
 void TPanel::SetBevelInner(TBevelCut cut)
 {
-    if (cut == bevelInner_)
-        return;
-    bevelInner_ = cut;
-    Changed();
+    if (SetIfChanged(bevelInner_, cut))
+        Invalidate();
 }
 
 void TPanel::SetBevelOuter(TBevelCut cut)
 {
-    if (cut == bevelOuter_)
-        return;
-    bevelOuter_ = cut;
-    Changed();
+    if (SetIfChanged(bevelOuter_, cut))
+        Invalidate();
 }
 
 void TPanel::SetBevelWidth(int width)
 {
     width = std::max(width, 1);
-    if (width == bevelWidth_)
-        return;
-    bevelWidth_ = width;
-    Changed();
+    if (SetIfChanged(bevelWidth_, width))
+        Invalidate();
 }
 
 void TPanel::SetBorderWidth(int width)
 {
     width = std::max(width, 0);
-    if (width == borderWidth_)
-        return;
-    borderWidth_ = width;
-    Changed();
+    if (SetIfChanged(borderWidth_, width))
+        Invalidate();
 }
 
 void TPanel::SetBorderStyle(TBorderStyle style)
@@ -83,10 +71,8 @@ void TPanel::SetBorderStyle(TBorderStyle style)
 
 void TPanel::SetAlignment(TAlignment alignment)
 {
-    if (alignment == alignment_)
-        return;
-    alignment_ = alignment;
-    Changed();
+    if (SetIfChanged(alignment_, alignment))
+        Invalidate();
 }
 
 void TPanel::CreateParams(TCreateParams& params)

@@ -37,8 +37,6 @@ protected:
     void Ctl3DChanged() override;
 
 private:
-    void Changed();
-
     TBevelCut bevelInner_ = bvNone;
     TBevelCut bevelOuter_ = bvRaised;
     int bevelWidth_ = 1;

@@ -1,5 +1,7 @@
 #include "platform/vcl/Shape.h"
 
+#include "platform/vcl/ButtonPropertySetter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -54,10 +56,8 @@ TShape::~TShape()
 
 void TShape::SetShape(TShapeType shape)
 {
-    if (shape == shape_)
-        return;
-    shape_ = shape;
-    Invalidate();
+    if (SetIfChanged(shape_, shape))
+        Invalidate();
 }
 
 win::RECT TShape::ShapeRect() const

@@ -2,6 +2,7 @@
 
 #include "platform/vcl/ButtonDrawing.h"
 #include "platform/vcl/ButtonFace.h"
+#include "platform/vcl/ButtonPropertySetter.h"
 #include "platform/vcl/WinControl.h"
 
 namespace vcl {
@@ -17,10 +18,8 @@ TSpeedButton::TSpeedButton(TComponent* owner)
 
 void TSpeedButton::SetState(TButtonState state)
 {
-    if (state == state_)
-        return;
-    state_ = state;
-    Invalidate();
+    if (SetIfChanged(state_, state))
+        Invalidate();
 }
 
 void TSpeedButton::SetAllowAllUp(bool allowAllUp)
@@ -89,10 +88,8 @@ void TSpeedButton::UpdateExclusive()
 
 void TSpeedButton::SetFlat(bool flat)
 {
-    if (flat == flat_)
-        return;
-    flat_ = flat;
-    Invalidate();
+    if (SetIfChanged(flat_, flat))
+        Invalidate();
 }
 
 bool TSpeedButton::Inside(int x, int y)

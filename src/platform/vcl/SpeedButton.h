@@ -39,6 +39,7 @@ public:
 
     // OnClick, as a release over the button gives it.
     void Click() override;
+    void Loaded() override;
 
 protected:
     void Paint() override;
@@ -48,7 +49,6 @@ protected:
     void DblClick() override;
     void EnabledChanged() override;
     void VisibleChanged() override;
-    void Loaded() override;
 
     // The glyph and caption of the face in r, moved by offset.
     void PaintContent(const win::RECT& r, win::POINT offset);

@@ -9,6 +9,7 @@
 // between them (-1: the rest shared out evenly).
 
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/ButtonPropertySetter.h"
 
 #include "platform/kernel/WinTypes.h"
 
@@ -62,10 +63,7 @@ private:
     template <class T>
     void Change(T& field, T value)
     {
-        if (field == value)
-            return;
-        field = value;
-        if (OnChange)
+        if (SetIfChanged(field, value) && OnChange)
             OnChange();
     }
     void DrawGlyph(TCanvas& canvas, win::POINT at, TButtonState state);

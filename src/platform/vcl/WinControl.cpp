@@ -103,7 +103,9 @@ void TWinControl::CreateParams(TCreateParams& params)
     params.Y = Top();
     params.Width = Width();
     params.Height = Height();
-    params.WndParent = Parent() ? Parent()->Handle() : nullptr;
+    // The parent's window as it is: CreateHandle makes it first, and
+    // FrameSize asks for the styles without making any window.
+    params.WndParent = Parent() && Parent()->HandleAllocated() ? Parent()->Handle() : nullptr;
     params.ClassStyle = win::CS_DBLCLKS;
     params.WinClassName = ClassName();
 }
@@ -179,6 +181,12 @@ void TWinControl::CreateHandle()
 {
     if (handle_)
         return;
+    // Making the parent's window makes this one with it.
+    if (Parent() && !Parent()->HandleAllocated()) {
+        Parent()->CreateHandle();
+        if (handle_)
+            return;
+    }
     CreateWnd();
     if (!handle_)
         return;
