@@ -126,6 +126,7 @@ void T_Main::FormCreate(vcl::TObject*)
     const std::string help = FindDataFile(std::string(BaseName) + ".hlp", ExeDir + LangDir, CdDir + LangDir);
     app->SetHelpFile(help);
 
+    SetUpIllustrationPage();
     Ready = true;
 }
 
@@ -167,6 +168,7 @@ void T_Main::pbLaeuferPaint(vcl::TObject*)
 
 void T_Main::AppIdle(vcl::TObject*, bool&)
 {
+    IllustrationIdle();
     if (!SplashPending)
         return;
     SplashPending = false;

@@ -8,12 +8,20 @@
 
 #include "platform/user/Messages.h"
 
+#include "viewer/Illustration.h"
+
+#include <cstdint>
+
 namespace vcl {
 class TPaintBox;
+class TPanel;
 class TScrollBar;
 } // namespace vcl
 
 namespace zafirel {
+
+class TKSButton;
+class TZoomKnob;
 
 // Sent by the legend panes while the pointer is over a link; nothing to do.
 inline constexpr win::UINT WM_LINKHOVER = win::WM_USER + 2;
@@ -59,7 +67,46 @@ public:
     void WMInstanceQuery(vcl::TMessage& msg);
     void WMLinkHover(vcl::TMessage& msg);
 
+    // The illustration page (MainIllustration.cpp).
+    TKSButton* ubEndpunkte = nullptr;
+    TKSButton* ubBeschriftung = nullptr;
+    TKSButton* ubBeschriftungsLeiste = nullptr;
+    TKSButton* ubZoom = nullptr;
+    TZoomKnob* paZoom = nullptr;
+    vcl::TPanel* paAbbildung = nullptr; // the page, until the notebook holds it
+    TIllustration Illustration;
+    int32_t CurrentFigure = -1;
+    bool PaintEnabled = true;
+    int PageIndex = 0;
+
+    void SetUpIllustrationPage();
+    void ShowPage(int page);
+    void ShowFigureOnPage(int32_t figure);
+    void LoadPicture(int32_t zoom, bool compose);
+    void ComposePicture();
+    void ZoomAtCursor(int32_t newZoom);
+    void SetZoomSlider(int32_t zoom);
+    void pbBildPaint(vcl::TObject* sender);
+    void pbBildMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void pbBildMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
+    void pbBildMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void paZoomMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void paZoomMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
+    void paZoomMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void ubZoomMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void ubEndpunkteClick(vcl::TObject* sender);
+    void pmBeschriftungClick(vcl::TObject* sender);
+    void ubBeschriftungsLeisteClick(vcl::TObject* sender);
+    void IllustrationKeyDown(win::WORD& key, vcl::TShiftState shift);
+    void IllustrationKeyPress(char& key);
+    void IllustrationIdle();
+
 private:
+    void CreateIllustrationControls();
+    void PlacePictureBox();
+    void EndZoomKnobDrag();
+    void ApplyLoadedPicture();
+    void Redraw();
     void PlaceWindow(int width, int height);
     void OpenData();
 };

@@ -1,0 +1,434 @@
+// The illustration page of the main window: the picture box with its pan,
+// zoom and sequence frames, the zoom knob on its track, and the side bar's
+// switches for markers, pop-up labels and the label list.
+
+#include "pages/Main.h"
+
+#include "controls/ButtonGlyphs.h"
+#include "controls/KSButton.h"
+#include "pages/PageBar.h"
+#include "pages/ZoomKnob.h"
+#include "windows/FormResource.h"
+#include "windows/StartupState.h"
+
+#include "data/LabelRecord.h"
+#include "data/PictureView.h"
+#include "platform/gdi/DcAttributes.h"
+#include "platform/gdi/GdiConstants.h"
+#include "platform/user/Mouse.h"
+#include "platform/user/VirtualKeys.h"
+#include "platform/vcl/Canvas.h"
+#include "platform/vcl/PaintBox.h"
+#include "platform/vcl/Screen.h"
+#include "platform/vcl/Shape.h"
+#include "viewer/LabelListLayout.h"
+#include "viewer/PictureComposition.h"
+#include "viewer/PictureGeometry.h"
+#include "viewer/PictureLoading.h"
+#include "viewer/ProgramCursors.h"
+#include "viewer/SequenceFrames.h"
+#include "viewer/ZoomAtCursor.h"
+#include "viewer/ZoomSlider.h"
+
+namespace zafirel {
+
+namespace {
+
+constexpr int kIllustrationPage = 1;
+constexpr int kPages = 4;
+// The side bar left of the picture, and the label list right of it, in the
+// notebook's client coordinates.
+constexpr int kNotebookLeft = 25;
+constexpr int kNotebookWidth = 606;
+constexpr int kNotebookHeight = 453;
+constexpr vcl::TColor kSideBarGreen = 0x008EC18A;
+constexpr int kSideBarRight = 26;
+constexpr int kLabelListWidth = 140;
+constexpr int kPanStep = 10;
+constexpr int kFastPanStep = 25;
+
+const vcl::TShiftState kLeftOnly{vcl::ssLeft};
+
+int ZoomRange(const TKSButton& track, const vcl::TPanel& knob)
+{
+    return ZoomKnobRange(track.Height(), knob.Height());
+}
+
+} // namespace
+
+void T_Main::CreateIllustrationControls()
+{
+    // Until the notebook exists a plain panel in its place holds the page,
+    // so the page's controls keep the notebook's coordinates.
+    paAbbildung = new vcl::TPanel(this);
+    paAbbildung->SetName("paAbbildung");
+    paAbbildung->SetVisible(false);
+    paAbbildung->SetParent(this);
+    paAbbildung->SetBounds(kNotebookLeft, 0, kNotebookWidth, kNotebookHeight);
+    paAbbildung->SetBevelOuter(vcl::bvNone);
+    paAbbildung->SetColor(vcl::clWhite);
+    paAbbildung->SetCaption("");
+    pbBild->SetParent(paAbbildung);
+
+    auto* sideBar = new vcl::TShape(this);
+    sideBar->SetName("shAbbBildL");
+    sideBar->SetParent(paAbbildung);
+    sideBar->SetBounds(-1, 1, 27, 456);
+    sideBar->Brush()->SetColor(kSideBarGreen);
+    sideBar->Pen()->SetColor(kSideBarGreen);
+
+    struct TTool {
+        TKSButton* T_Main::*field;
+        const char* name;
+        int top;
+        const char* hint;
+        int group;
+        const char* glyph;
+    };
+    static constexpr TTool kTools[] = {
+        {&T_Main::ubEndpunkte, "ubEndpunkte", 2, "Markierung", 1, "KSMARKERS"},
+        {&T_Main::ubBeschriftung, "ubBeschriftung", 26, "Beschriftung", 2, "KSLABELS"},
+        {&T_Main::ubBeschriftungsLeiste, "ubBeschriftungsLeiste", 50, "Begriffsliste", 3, "KSLABELLIST"},
+        {&T_Main::ubZoom, "ubZoom", 174, "", 0, "KSZOOMTRACK"},
+    };
+    for (const TTool& tool : kTools) {
+        auto* b = new TKSButton(this);
+        b->SetName(tool.name);
+        b->SetParent(paAbbildung);
+        b->SetBackColor(kSideBarGreen);
+        b->SetBorderColorLT(kSideBarGreen);
+        b->SetBorderColorRB(kSideBarGreen);
+        b->SetTransparentColor(vcl::clAqua);
+        LoadButtonGlyph(*b, tool.glyph);
+        if (tool.group > 0) {
+            b->SetBounds(1, tool.top, 23, 24);
+            b->SetCursor(cuHand);
+            b->SetHint(tool.hint);
+            b->SetAllowAllUp(true);
+            b->SetGroupIndex(tool.group);
+            b->SetMargin(0);
+            b->SetNumGlyphs(3);
+        } else {
+            b->SetBounds(5, tool.top, 14, 76);
+        }
+        this->*tool.field = b;
+    }
+
+    paZoom = new TZoomKnob(this);
+    paZoom->SetName("paZoom");
+    paZoom->SetParent(paAbbildung);
+    paZoom->SetBounds(2, 218, 22, 11);
+    paZoom->SetCaption("100%");
+    paZoom->SetColor(vcl::clGreen);
+    paZoom->Font()->SetName("Small Fonts");
+    paZoom->Font()->SetHeight(-7);
+    paZoom->Font()->SetColor(vcl::clWhite);
+    paZoom->SetCursor(cuHand);
+    paZoom->SetHint("Zoom");
+    paZoom->SetShowHint(true);
+}
+
+void T_Main::SetUpIllustrationPage()
+{
+    CreateIllustrationControls();
+    using namespace std::placeholders;
+    pbBild->OnPaint = [this](vcl::TObject* s) { pbBildPaint(s); };
+    pbBild->OnMouseDown = std::bind(&T_Main::pbBildMouseDown, this, _1, _2, _3, _4, _5);
+    pbBild->OnMouseMove = std::bind(&T_Main::pbBildMouseMove, this, _1, _2, _3, _4);
+    pbBild->OnMouseUp = std::bind(&T_Main::pbBildMouseUp, this, _1, _2, _3, _4, _5);
+    paZoom->OnMouseDown = std::bind(&T_Main::paZoomMouseDown, this, _1, _2, _3, _4, _5);
+    paZoom->OnMouseMove = std::bind(&T_Main::paZoomMouseMove, this, _1, _2, _3, _4);
+    paZoom->OnMouseUp = std::bind(&T_Main::paZoomMouseUp, this, _1, _2, _3, _4, _5);
+    paZoom->OnCaptureLost = [this] { EndZoomKnobDrag(); };
+    ubZoom->OnMouseUp = std::bind(&T_Main::ubZoomMouseUp, this, _1, _2, _3, _4, _5);
+    ubEndpunkte->OnClick = [this](vcl::TObject* s) { ubEndpunkteClick(s); };
+    ubBeschriftungsLeiste->OnClick = [this](vcl::TObject* s) { ubBeschriftungsLeisteClick(s); };
+    if (!OnKeyDown)
+        OnKeyDown = [this](vcl::TObject*, win::WORD& key, vcl::TShiftState shift) { IllustrationKeyDown(key, shift); };
+    if (!OnKeyPress)
+        OnKeyPress = [this](vcl::TObject*, char& key) { IllustrationKeyPress(key); };
+
+    // Until the notebook exists the bar switches the pages itself.
+    if (PageBar && !PageBar->Notebook.SetPageIndex) {
+        PageBar->Notebook = {[] { return kPages; }, [this] { return PageIndex; }, [this](int page) { ShowPage(page); }};
+        pbLaeufer->OnMouseMove = [](vcl::TObject*, vcl::TShiftState, int x, int y) {
+            PageBarMouseMove(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        };
+        pbLaeufer->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
+            if (PageBarMouseUp(static_cast<int16_t>(x), static_cast<int16_t>(y)))
+                ShowPage(PageBar->Current);
+        };
+    }
+}
+
+void T_Main::ShowPage(int page)
+{
+    if (page < 0 || page >= kPages || page == PageIndex)
+        return;
+    PageIndex = page;
+    const bool illustration = page == kIllustrationPage;
+    pbBild->SetVisible(illustration);
+    paAbbildung->SetVisible(illustration);
+    SetCurrentPage(static_cast<int16_t>(page));
+    if (!illustration)
+        return;
+    if (CurrentFigure < 0)
+        ShowFigureOnPage(0);
+    else
+        LoadPicture(pbBild->Tag(), pbBild->Tag() == 200);
+}
+
+void T_Main::ShowFigureOnPage(int32_t figure)
+{
+    PaintEnabled = false;
+    CurrentFigure = figure;
+    LoadLabelRecord(figure);
+    PlacePictureBox();
+    pbBild->SetTag(100);
+    LoadPicture(100, false);
+    PaintEnabled = true;
+    pbBild->Invalidate();
+}
+
+void T_Main::ApplyLoadedPicture()
+{
+    pbBild->SetTag(Illustration.Zoom);
+    SetZoomSlider(Illustration.Zoom);
+    const TPictureControls controls = PictureControls(Illustration);
+    if (controls.ZoomKnobEnabled != paZoom->Enabled()) {
+        paZoom->SetEnabled(controls.ZoomKnobEnabled);
+        paZoom->SetColor(controls.ZoomKnobEnabled ? vcl::clGreen : vcl::clGray);
+        paZoom->Font()->SetColor(controls.ZoomKnobEnabled ? vcl::clWhite : vcl::clSilver);
+        paZoom->SetBevelOuter(controls.ZoomKnobEnabled ? vcl::bvRaised : vcl::bvNone);
+    }
+    pbBild->SetCursor(controls.Cursor);
+}
+
+void T_Main::LoadPicture(int32_t zoom, bool compose)
+{
+    if (zoom == 0 || CurrentFigure < 0)
+        return;
+    Illustration.BoxWidth = pbBild->Width();
+    Illustration.BoxHeight = pbBild->Height();
+    if (!zafirel::LoadPicture(Illustration, CurrentFigure, zoom))
+        return;
+    ApplyLoadedPicture();
+    if (compose)
+        Redraw();
+}
+
+void T_Main::Redraw()
+{
+    // Below 16 bits the palette is realised by a real paint.
+    if (win::GetDeviceCaps(pbBild->Canvas()->Handle(), win::BITSPIXEL) > 8)
+        ComposePicture();
+    else
+        pbBild->Repaint();
+}
+
+void T_Main::ComposePicture()
+{
+    if (!Ready || pbBild->Tag() == 0 || !pbBild->Visible())
+        return;
+    TComposeOptions options;
+    options.Markers = MarkersToCompose(ubEndpunkte->Down(), false, 0, 0);
+    options.TransparentMarkers = Options.TransparentMarkers;
+    options.Font = pbBild->Font();
+    zafirel::ComposePicture(*pbBild->Canvas(), Illustration, options);
+}
+
+void T_Main::ZoomAtCursor(int32_t newZoom)
+{
+    if (CurrentFigure < 0)
+        return;
+    win::POINT p{};
+    win::GetCursorPos(&p);
+    Illustration.BoxWidth = pbBild->Width();
+    Illustration.BoxHeight = pbBild->Height();
+    if (!zafirel::ZoomAtCursor(Illustration, CurrentFigure, newZoom, pbBild->ScreenToClient(p)))
+        return;
+    ApplyLoadedPicture();
+    Redraw();
+}
+
+void T_Main::SetZoomSlider(int32_t zoom)
+{
+    paZoom->SetTop(ZoomKnobTop(ubZoom->Top(), ZoomRange(*ubZoom, *paZoom), zoom));
+    ubZoom->Update();
+    paZoom->SetCaption(ZoomCaption(zoom));
+}
+
+void T_Main::pbBildPaint(vcl::TObject*)
+{
+    if (PaintEnabled)
+        ComposePicture();
+}
+
+void T_Main::pbBildMouseDown(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
+{
+    if (!StartPan(PictureView, button == vcl::mbLeft && shift == kLeftOnly, x, y))
+        return;
+    // No pop-up label while panning.
+    pbBild->SetHint("");
+    pbBild->SetShowHint(false);
+    vcl::Screen()->SetCursor(cuGreif);
+}
+
+void T_Main::pbBildMouseMove(vcl::TObject*, vcl::TShiftState shift, int x, int y)
+{
+    if (shift == kLeftOnly) {
+        if (PictureView.PicLarger && PictureView.DragX != kNoPan && PanPicture(PictureView, x, y))
+            ComposePicture();
+        return;
+    }
+    if (LabelCount > 0 && FrameStep(Illustration, CurrentFigure, x)) {
+        ApplyLoadedPicture();
+        Redraw();
+    }
+    pbBild->SetCursor(Options.MoveCursor && PictureView.PicLarger ? cuMove : cuDefault);
+}
+
+void T_Main::pbBildMouseUp(vcl::TObject* sender, vcl::TMouseButton, vcl::TShiftState shift, int x, int y)
+{
+    pbBildMouseMove(sender, shift, x, y);
+    EndPan(PictureView);
+    vcl::Screen()->SetCursor(vcl::crDefault);
+}
+
+void T_Main::paZoomMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
+{
+    if (button != vcl::mbLeft || !paZoom->Enabled())
+        return;
+    paZoom->SetShowHint(false);
+    paZoom->SetTag(y);
+    vcl::Screen()->SetCursor(cuGreif);
+    paZoom->SetCursor(cuGreif);
+    const win::POINT trackTopLeft = ubZoom->ClientToScreen({0, 0});
+    const win::RECT track{trackTopLeft.x, trackTopLeft.y, trackTopLeft.x + ubZoom->Width(),
+                          trackTopLeft.y + ubZoom->Height()};
+    const win::RECT confine = ZoomKnobClipRect(track, y, paZoom->Height());
+    win::ClipCursor(&confine);
+    paZoom->SetBevelOuter(vcl::bvLowered);
+    paZoomMouseMove(sender, shift, x, y);
+}
+
+void T_Main::paZoomMouseMove(vcl::TObject*, vcl::TShiftState, int, int y)
+{
+    if (paZoom->BevelOuter() != vcl::bvLowered || y == paZoom->Tag())
+        return;
+    paZoom->SetTop(paZoom->Top() + y - paZoom->Tag());
+    const int32_t newZoom = ZoomOfKnob(paZoom->Top(), ubZoom->Top(), ZoomRange(*ubZoom, *paZoom));
+    paZoom->SetCaption(ZoomCaption(newZoom));
+    ubZoom->Update();
+    if (newZoom != pbBild->Tag())
+        LoadPicture(newZoom, true);
+}
+
+void T_Main::paZoomMouseUp(vcl::TObject* sender, vcl::TMouseButton, vcl::TShiftState shift, int x, int y)
+{
+    paZoomMouseMove(sender, shift, x, y);
+    EndZoomKnobDrag();
+}
+
+void T_Main::EndZoomKnobDrag()
+{
+    // Mouse up and a lost capture both end the drag; the second does nothing.
+    if (paZoom->BevelOuter() != vcl::bvLowered)
+        return;
+    SetZoomSlider(pbBild->Tag());
+    win::ClipCursor(nullptr);
+    paZoom->SetBevelOuter(vcl::bvRaised);
+    paZoom->SetCursor(cuHand);
+    paZoom->SetShowHint(true);
+    vcl::Screen()->SetCursor(vcl::crDefault);
+}
+
+void T_Main::ubZoomMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int y)
+{
+    if (!paZoom->Enabled())
+        return;
+    const int32_t newZoom = ZoomOfTrackClick(ubZoom->Height(), y);
+    if (newZoom != pbBild->Tag())
+        LoadPicture(newZoom, true);
+}
+
+void T_Main::ubEndpunkteClick(vcl::TObject*)
+{
+    ComposePicture();
+}
+
+void T_Main::pmBeschriftungClick(vcl::TObject*)
+{
+    ubBeschriftung->SetDown(!ubBeschriftung->Down());
+}
+
+void T_Main::PlacePictureBox()
+{
+    const bool listShown = !ubBeschriftungsLeiste->Down() && LabelCount > 0;
+    const TLabelListLayout layout = LayOutLabelList(paAbbildung->Width(), kSideBarRight, kLabelListWidth, listShown);
+    pbBild->SetBounds(layout.PictureLeft, pbBild->Top(), layout.PictureWidth, pbBild->Height());
+}
+
+void T_Main::ubBeschriftungsLeisteClick(vcl::TObject*)
+{
+    PaintEnabled = false;
+    PlacePictureBox();
+    LoadPicture(pbBild->Tag(), true);
+    PaintEnabled = true;
+}
+
+void T_Main::IllustrationKeyDown(win::WORD& key, vcl::TShiftState shift)
+{
+    if (PageIndex != kIllustrationPage)
+        return;
+    const bool shiftArrow = shift == vcl::TShiftState{vcl::ssShift};
+    const bool fastArrow = shift == vcl::TShiftState{vcl::ssShift, vcl::ssCtrl};
+    const bool plain = shift == vcl::TShiftState{};
+    int dx = 0;
+    int dy = 0;
+    if ((shiftArrow || fastArrow) && key >= win::VK_LEFT && key <= win::VK_DOWN) {
+        const int step = fastArrow ? kFastPanStep : kPanStep;
+        dx = key == win::VK_LEFT ? -step : key == win::VK_RIGHT ? step : 0;
+        dy = key == win::VK_UP ? -step : key == win::VK_DOWN ? step : 0;
+    } else if (plain && (key == win::VK_NUMPAD4 || key == win::VK_NUMPAD6 || key == win::VK_NUMPAD8 ||
+                         key == win::VK_NUMPAD2)) {
+        dx = key == win::VK_NUMPAD4 ? -kPanStep : key == win::VK_NUMPAD6 ? kPanStep : 0;
+        dy = key == win::VK_NUMPAD8 ? -kPanStep : key == win::VK_NUMPAD2 ? kPanStep : 0;
+    } else {
+        return;
+    }
+    if (PictureView.PicLarger && ScrollPicture(PictureView, dx, dy))
+        ComposePicture();
+    key = 0;
+}
+
+void T_Main::IllustrationKeyPress(char& key)
+{
+    if (PageIndex != kIllustrationPage)
+        return;
+    if (key == '+' && pbBild->Tag() != 200) {
+        ZoomAtCursor(200);
+    } else if (key == '-' && pbBild->Tag() != 100) {
+        ZoomAtCursor(100);
+    } else if (key == ' ') {
+        Options.TransparentMarkers = !Options.TransparentMarkers;
+        ComposePicture();
+        key = 0;
+    }
+}
+
+void T_Main::IllustrationIdle()
+{
+    if (CurrentFigure < 0)
+        return;
+    win::POINT p{};
+    win::GetCursorPos(&p);
+    p = pbBild->ScreenToClient(p);
+    const bool inBox = p.x >= 0 && p.y >= 0 && p.x < pbBild->Width() && p.y < pbBild->Height();
+    if (ReturnToStartFrame(Illustration, CurrentFigure, inBox, false)) {
+        ApplyLoadedPicture();
+        Redraw();
+    }
+}
+
+} // namespace zafirel

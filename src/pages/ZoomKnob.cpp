@@ -1,0 +1,19 @@
+#include "pages/ZoomKnob.h"
+
+#include "platform/user/Messages.h"
+
+namespace zafirel {
+
+TZoomKnob::TZoomKnob(vcl::TComponent* owner) : vcl::TPanel(owner)
+{
+    SetMessageHandler(win::WM_CAPTURECHANGED, this, &TZoomKnob::WMCaptureChanged);
+}
+
+void TZoomKnob::WMCaptureChanged(vcl::TMessage& msg)
+{
+    Inherited(msg);
+    if (OnCaptureLost)
+        OnCaptureLost();
+}
+
+} // namespace zafirel

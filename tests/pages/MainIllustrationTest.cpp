@@ -1,0 +1,289 @@
+// The illustration page of the main window on a small atlas: the composed
+// box against the stored picture, the zoom knob, track and keys keeping the
+// point under the pointer, panning to the limits, a sequence following the
+// pointer and resting again at idle.
+
+#include "viewer/IllustrationFixture.h"
+
+#include "controls/KSButton.h"
+#include "data/PictureUnpacking.h"
+#include "legend/LegendModule.h"
+#include "pages/Main.h"
+#include "pages/ZoomKnob.h"
+#include "viewer/PictureGeometry.h"
+#include "viewer/ProgramCursors.h"
+#include "resources/ResourceArt.h"
+#include "windows/StartupState.h"
+
+#include "platform/kernel/Clock.h"
+#include "platform/kernel/TempDir.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Messaging.h"
+#include "platform/user/Mouse.h"
+#include "platform/user/Session.h"
+#include "platform/user/VirtualKeys.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/PaintBox.h"
+#include "platform/vcl/Screen.h"
+
+#include <gtest/gtest.h>
+
+namespace zafirel {
+namespace {
+
+using viewertest::Grey;
+using viewertest::Pattern;
+
+const vcl::TShiftState kLeft{vcl::ssLeft};
+
+class MainIllustrationTest : public viewertest::IllustrationTest {
+protected:
+    void SetUp() override
+    {
+        kernel::Clock::UseVirtual(1000);
+        zf::user::ResetWindowManager();
+        // As the start does, short of the program's texts.
+        InitAtlasData();
+        ClearFillBuffer();
+        legend::InitLegendView();
+        RegisterResourceArt();
+        ExeDir = dir_.MakeDirs("exe") + "/";
+        CdDir = dir_.MakeDirs("cd") + "/";
+        LangDir = "DL\\";
+        IniFile = std::make_unique<vcl::TIniFile>(dir_ / "KD.INI");
+        vcl::Application()->OnException = [](vcl::TObject*, const std::exception&) {};
+        vcl::Application()->CreateForm(_Main);
+        // The window found no atlas of its own; the page shows the small one.
+        IllustrationTest::SetUp();
+        main_ = _Main;
+        main_->Show();
+        main_->ShowPage(1);
+        Idle();
+    }
+    void TearDown() override
+    {
+        if (_Main)
+            _Main->Free();
+        vcl::Application()->OnException = nullptr;
+        IniFile.reset();
+        zf::user::ResetWindowManager();
+    }
+
+    void Idle() { vcl::Application()->ProcessMessages(); }
+    vcl::TColor Box(int x, int y) { return main_->pbBild->Canvas()->Pixels(x, y); }
+    void PointerAt(int x, int y)
+    {
+        const win::POINT p = main_->pbBild->ClientToScreen({x, y});
+        win::SetCursorPos(p.x, p.y);
+    }
+    // Every 5th pixel of the box against what should show there.
+    template <class Expected>
+    int Mismatches(Expected expected)
+    {
+        int bad = 0;
+        for (int y = 0; y < 400; y += 5)
+            for (int x = 0; x < 439; x += 5)
+                bad += Box(x, y) != expected(x, y);
+        return bad;
+    }
+    void MarkersOff()
+    {
+        main_->ubEndpunkte->SetDown(true);
+        main_->ubEndpunkteClick(nullptr);
+    }
+
+    T_Main* main_ = nullptr;
+};
+
+TEST_F(MainIllustrationTest, TheBoxAt100PercentIsThePictureAsStoredAndMarkersAreDrawnOverIt)
+{
+    EXPECT_TRUE(main_->pbBild->Visible());
+    EXPECT_EQ(main_->pbBild->Tag(), 100);
+    EXPECT_EQ(main_->paZoom->Caption(), "100%");
+    EXPECT_NE(Box(100, 100), Grey(Pattern(100, 100))) << "the point marker";
+    MarkersOff();
+    EXPECT_EQ(Mismatches([](int x, int y) { return Grey(Pattern(x, y)); }), 0);
+    EXPECT_EQ(Box(100, 100), Grey(Pattern(100, 100)));
+    EXPECT_EQ(main_->pbBild->Cursor(), cuDefault) << "nothing to pan";
+}
+
+TEST_F(MainIllustrationTest, TrackZonesSetTheZoomAndTheKnobAndCentreASmallerPicture)
+{
+    MarkersOff();
+    struct Case {
+        int y;
+        int32_t zoom;
+    };
+    for (const Case c : {Case{2, 200}, Case{70, 50}, Case{30, 150}, Case{55, 100}}) {
+        main_->ubZoomMouseUp(nullptr, vcl::mbLeft, {}, 5, c.y);
+        EXPECT_EQ(main_->pbBild->Tag(), c.zoom) << c.y;
+        EXPECT_EQ(main_->paZoom->Caption(), std::to_string(c.zoom) + "%");
+    }
+    main_->ubZoomMouseUp(nullptr, vcl::mbLeft, {}, 5, 2);
+    EXPECT_EQ(main_->paZoom->Top(), main_->ubZoom->Top() + 1) << "200 % at the top";
+    // 50 %: 220 x 200 in the middle, white around it.
+    main_->ubZoomMouseUp(nullptr, vcl::mbLeft, {}, 5, 75);
+    EXPECT_EQ(main_->paZoom->Top(), main_->ubZoom->Top() + 1 + 63) << "50 % at the bottom";
+    EXPECT_EQ(PictureView.OffsetX, 109);
+    EXPECT_EQ(PictureView.OffsetY, 100);
+    EXPECT_EQ(Box(108, 150), vcl::clWhite);
+    EXPECT_EQ(Box(329, 150), vcl::clWhite);
+    EXPECT_EQ(Box(200, 99), vcl::clWhite);
+    EXPECT_EQ(Box(200, 300), vcl::clWhite);
+    EXPECT_NE(Box(109, 100), vcl::clWhite);
+}
+
+TEST_F(MainIllustrationTest, DraggingTheKnobZoomsInStepsWithThePointerHeldToTheTrackUntilRelease)
+{
+    MarkersOff();
+    main_->paZoomMouseDown(nullptr, vcl::mbLeft, kLeft, 10, 5);
+    win::RECT clip{};
+    win::GetClipCursor(&clip);
+    const win::POINT track = main_->ubZoom->ClientToScreen({0, 0});
+    EXPECT_EQ(clip.left, track.x);
+    EXPECT_EQ(clip.right, track.x + 14);
+    EXPECT_EQ(clip.top, track.y + 2 + 5);
+    EXPECT_EQ(main_->paZoom->BevelOuter(), vcl::bvLowered);
+    EXPECT_EQ(vcl::Screen()->Cursor(), cuGreif);
+    // 100 % sits 42 pixels below the top: 21 up is halfway to 200.
+    main_->paZoomMouseMove(nullptr, kLeft, 10, 5 - 21);
+    EXPECT_EQ(main_->pbBild->Tag(), 150);
+    EXPECT_EQ(main_->paZoom->Caption(), "150%");
+    const int top = main_->paZoom->Top();
+    main_->paZoomMouseMove(nullptr, kLeft, 10, 5 - (top - main_->ubZoom->Top() - 1));
+    EXPECT_EQ(main_->pbBild->Tag(), 200);
+    main_->paZoomMouseUp(nullptr, vcl::mbLeft, {}, 10, 5);
+    EXPECT_EQ(main_->paZoom->Top(), main_->ubZoom->Top() + 1);
+    EXPECT_EQ(main_->paZoom->BevelOuter(), vcl::bvRaised);
+    EXPECT_EQ(main_->paZoom->Cursor(), cuHand);
+    EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);
+    win::GetClipCursor(&clip);
+    EXPECT_GT(clip.right - clip.left, 500) << "the pointer is free again";
+    // The 200 % picture, one level lighter, from its top left corner.
+    EXPECT_EQ(Box(10, 10), Grey(Pattern(5, 5) + 1));
+}
+
+TEST_F(MainIllustrationTest, LosingTheMouseCaptureMidDragFreesThePointer)
+{
+    main_->paZoomMouseDown(nullptr, vcl::mbLeft, kLeft, 10, 5);
+    win::SendMessage(main_->paZoom->Handle(), win::WM_CAPTURECHANGED, 0, 0);
+    win::RECT clip{};
+    win::GetClipCursor(&clip);
+    EXPECT_GT(clip.right - clip.left, 500);
+    EXPECT_EQ(main_->paZoom->BevelOuter(), vcl::bvRaised);
+    EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);
+    main_->paZoomMouseMove(nullptr, kLeft, 10, -30);
+    EXPECT_EQ(main_->pbBild->Tag(), 100) << "a move after the drag does nothing";
+}
+
+TEST_F(MainIllustrationTest, PlusAndMinusKeepThePicturePointUnderThePointer)
+{
+    MarkersOff();
+    PointerAt(100, 50);
+    char key = '+';
+    main_->IllustrationKeyPress(key);
+    EXPECT_EQ(main_->pbBild->Tag(), 200);
+    EXPECT_EQ(PictureView.ScrollX, 100);
+    EXPECT_EQ(PictureView.ScrollY, 50);
+    EXPECT_EQ(Box(100, 50), Grey(Pattern(100, 50) + 1));
+    EXPECT_EQ(main_->pbBild->Cursor(), cuMove);
+    key = '-';
+    main_->IllustrationKeyPress(key);
+    EXPECT_EQ(main_->pbBild->Tag(), 100);
+    EXPECT_EQ(Box(100, 50), Grey(Pattern(100, 50)));
+    key = '-';
+    main_->IllustrationKeyPress(key);
+    EXPECT_EQ(main_->pbBild->Tag(), 100) << "already 100 %";
+}
+
+TEST_F(MainIllustrationTest, PanningFollowsThePointerAndStopsAtTheLimits)
+{
+    MarkersOff();
+    main_->ubZoomMouseUp(nullptr, vcl::mbLeft, {}, 5, 2); // 200 %: 878 x 800
+    main_->pbBildMouseDown(nullptr, vcl::mbLeft, kLeft, 200, 200);
+    EXPECT_EQ(vcl::Screen()->Cursor(), cuGreif);
+    main_->pbBildMouseMove(nullptr, kLeft, 150, 180);
+    EXPECT_EQ(PictureView.ScrollX, 50);
+    EXPECT_EQ(PictureView.ScrollY, 20);
+    EXPECT_EQ(Box(150, 180), Grey(Pattern(100, 100) + 1)) << "the grabbed pixel";
+    main_->pbBildMouseMove(nullptr, kLeft, -1000, -1000);
+    EXPECT_EQ(PictureView.ScrollX, 878 - 439);
+    EXPECT_EQ(PictureView.ScrollY, 800 - 400);
+    EXPECT_EQ(Box(438, 399), Grey(Pattern(438, 399) + 1)) << "the picture's bottom right corner";
+    // The anchor moved only by what was applied: 200 - 50 - 389.
+    main_->pbBildMouseMove(nullptr, kLeft, -239 + 10, -1000);
+    EXPECT_EQ(PictureView.ScrollX, 878 - 439 - 10) << "moving back scrolls at once";
+    main_->pbBildMouseUp(nullptr, vcl::mbLeft, {}, -229, -1000);
+    EXPECT_EQ(PictureView.DragX, kNoPan);
+    EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);
+
+    // Shift+arrows: 10 pixels; Ctrl+Shift: 25; never past 0.
+    win::WORD key = win::VK_LEFT;
+    main_->IllustrationKeyDown(key, vcl::TShiftState{vcl::ssShift});
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(PictureView.ScrollX, 878 - 439 - 20);
+    for (int i = 0; i < 30; ++i) {
+        key = win::VK_UP;
+        main_->IllustrationKeyDown(key, vcl::TShiftState{vcl::ssShift, vcl::ssCtrl});
+    }
+    EXPECT_EQ(PictureView.ScrollY, 0);
+    EXPECT_EQ(Box(150, 0), Grey(Pattern((150 + 878 - 439 - 20) / 2, 0) + 1));
+}
+
+TEST_F(MainIllustrationTest, ARightButtonOrAModifierStartsNoPan)
+{
+    main_->ubZoomMouseUp(nullptr, vcl::mbLeft, {}, 5, 2);
+    main_->pbBildMouseDown(nullptr, vcl::mbRight, vcl::TShiftState{vcl::ssRight}, 200, 200);
+    main_->pbBildMouseDown(nullptr, vcl::mbLeft, vcl::TShiftState{vcl::ssLeft, vcl::ssShift}, 200, 200);
+    EXPECT_EQ(PictureView.DragX, kNoPan);
+    main_->pbBildMouseMove(nullptr, kLeft, 100, 100);
+    EXPECT_EQ(PictureView.ScrollX, 0);
+}
+
+TEST_F(MainIllustrationTest, ASequenceFollowsThePointerAndReturnsToItsStartFrameAtIdle)
+{
+    main_->ShowFigureOnPage(1);
+    Idle();
+    // 40 x 20 frames centred; frame k is grey 10 k; the record rests on frame 3.
+    const int x = 219 - 20 + 5;
+    const int y = 200 - 10 + 5;
+    EXPECT_EQ(Box(x, y), Grey(30));
+    EXPECT_FALSE(main_->paZoom->Enabled());
+    EXPECT_EQ(main_->paZoom->Color(), vcl::clGray);
+    main_->ubZoomMouseUp(nullptr, vcl::mbLeft, {}, 5, 2);
+    EXPECT_EQ(main_->pbBild->Tag(), 100) << "a sequence is not zoomed";
+
+    // Four bands of 109 pixels.
+    PointerAt(10, 10);
+    main_->pbBildMouseMove(nullptr, {}, 10, 10);
+    EXPECT_EQ(Box(x, y), Grey(10));
+    main_->pbBildMouseMove(nullptr, {}, 436, 10);
+    EXPECT_EQ(Box(x, y), Grey(40)) << "beyond the last band: the last frame";
+    main_->IllustrationIdle();
+    EXPECT_EQ(Box(x, y), Grey(40)) << "the pointer is still in the box";
+    PointerAt(-5, 10);
+    main_->IllustrationIdle();
+    EXPECT_EQ(Box(x, y), Grey(30));
+
+    main_->ShowFigureOnPage(0);
+    EXPECT_TRUE(main_->paZoom->Enabled()) << "a still picture can be zoomed again";
+    EXPECT_EQ(main_->paZoom->Color(), vcl::clGreen);
+}
+
+TEST_F(MainIllustrationTest, ADamagedPictureShowsWhite)
+{
+    main_->ShowFigureOnPage(3);
+    Idle();
+    EXPECT_EQ(Mismatches([](int, int) { return vcl::clWhite; }), 0);
+}
+
+TEST_F(MainIllustrationTest, ThePageBarOpensOtherPagesAndHidesThePicture)
+{
+    main_->ShowPage(0);
+    EXPECT_FALSE(main_->pbBild->Visible());
+    main_->ShowPage(1);
+    EXPECT_TRUE(main_->pbBild->Visible());
+}
+
+} // namespace
+} // namespace zafirel
