@@ -121,7 +121,7 @@ protected:
     const TEditBuffer& Buffer() const { return buffer_; }
 
     // The view.
-    const TTextLayout& Layout();
+    const TEditLayout& Layout();
     const TTextMeasure& Measure();
     // Where the lines are drawn, in client coordinates.
     virtual win::RECT TextArea();
@@ -204,7 +204,7 @@ private:
     TBorderStyle borderStyle_ = bsSingle;
 
     std::optional<TTextMeasure> measure_;
-    TTextLayout layout_;
+    TEditLayout layout_;
     bool layoutValid_ = false;
     int topLine_ = 0;
     int scrollX_ = 0;

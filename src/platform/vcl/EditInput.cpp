@@ -27,7 +27,7 @@ bool KeyHeld(int vk)
 
 int TCustomEdit::VerticalMove(int lines, bool& atLineEnd)
 {
-    const TTextLayout& layout = Layout();
+    const TEditLayout& layout = Layout();
     int line = CaretLine();
     if (!goalX_)
         goalX_ = AlignOffset(line) + layout.XOf(line, buffer_.Caret());
@@ -37,7 +37,7 @@ int TCustomEdit::VerticalMove(int lines, bool& atLineEnd)
         return buffer_.Caret();
     }
     int pos = layout.PositionAt(target, *goalX_ - AlignOffset(target));
-    const TTextLayout::TLine& l = layout.Line(target);
+    const TEditLayout::TLine& l = layout.Line(target);
     atLineEnd = l.wrapped && pos == l.end;
     return pos;
 }
@@ -82,7 +82,7 @@ bool TCustomEdit::MoveForKey(win::WORD key, bool shift, bool ctrl)
         if (ctrl || !MultiLine()) {
             pos = buffer_.Length();
         } else {
-            const TTextLayout::TLine& l = Layout().Line(CaretLine());
+            const TEditLayout::TLine& l = Layout().Line(CaretLine());
             pos = l.end;
             atLineEnd = l.wrapped;
         }

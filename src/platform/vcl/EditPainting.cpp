@@ -16,7 +16,7 @@ void TCustomEdit::Paint()
     canvas->Brush()->SetColor(Color());
     canvas->FillRect(ClientRect());
 
-    const TTextLayout& layout = Layout();
+    const TEditLayout& layout = Layout();
     const std::string& shown = layout.Text();
     const win::RECT area = TextArea();
     const int height = LineHeight();
@@ -30,7 +30,7 @@ void TCustomEdit::Paint()
         int top = area.top + (line - topLine_) * height;
         if (top >= area.bottom)
             break;
-        const TTextLayout::TLine& l = layout.Line(line);
+        const TEditLayout::TLine& l = layout.Line(line);
         layout.XPositions(line, xs);
         int x0 = LineOffset(line);
         int i = l.start;

@@ -16,7 +16,7 @@ const TTextMeasure& TCustomEdit::Measure()
     return *measure_;
 }
 
-const TTextLayout& TCustomEdit::Layout()
+const TEditLayout& TCustomEdit::Layout()
 {
     if (!layoutValid_) {
         layout_.Build(DisplayText(), Measure(), WrapWidth());
@@ -82,21 +82,21 @@ int TCustomEdit::CaretLine()
 
 int TCustomEdit::PositionAtPoint(int x, int y, bool& atLineEnd)
 {
-    const TTextLayout& layout = Layout();
+    const TEditLayout& layout = Layout();
     win::RECT area = TextArea();
     int height = LineHeight();
     int dy = y - area.top;
     int row = dy >= 0 ? dy / height : -((-dy + height - 1) / height);
     int line = std::clamp(topLine_ + row, 0, layout.LineCount() - 1);
     int pos = layout.PositionAt(line, x - LineOffset(line));
-    const TTextLayout::TLine& l = layout.Line(line);
+    const TEditLayout::TLine& l = layout.Line(line);
     atLineEnd = l.wrapped && pos == l.end;
     return pos;
 }
 
 void TCustomEdit::ScrollCaretIntoView()
 {
-    const TTextLayout& layout = Layout();
+    const TEditLayout& layout = Layout();
     int line = CaretLine();
     int visible = VisibleLineCount();
     if (line < topLine_)
@@ -125,7 +125,7 @@ void TCustomEdit::UpdateView(bool followCaret)
 {
     if (followCaret)
         ScrollCaretIntoView();
-    const TTextLayout& layout = Layout();
+    const TEditLayout& layout = Layout();
     topLine_ = std::clamp(topLine_, 0, std::max(0, layout.LineCount() - VisibleLineCount()));
     win::RECT area = TextArea();
     int width = static_cast<int>(area.right - area.left);

@@ -90,7 +90,7 @@ int TCustomMemo::WrapWidth()
 
 void TCustomMemo::ViewChanged()
 {
-    const TTextLayout& layout = Layout();
+    const TEditLayout& layout = Layout();
     TScrollBarRange vertical;
     vertical.Max = std::max(0, layout.LineCount() - 1);
     vertical.Page = VisibleLineCount();

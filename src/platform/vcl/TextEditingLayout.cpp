@@ -44,7 +44,7 @@ TTextMeasure TTextMeasure::OfFont(win::HFONT font)
     return m;
 }
 
-int TTextLayout::Advance(char c, int x) const
+int TEditLayout::Advance(char c, int x) const
 {
     if (c == '\t') {
         int tab = std::max(1, measure_.tabWidth);
@@ -53,7 +53,7 @@ int TTextLayout::Advance(char c, int x) const
     return measure_.advance[static_cast<uint8_t>(c)];
 }
 
-void TTextLayout::Build(std::string_view text, const TTextMeasure& measure, int wrapWidth)
+void TEditLayout::Build(std::string_view text, const TTextMeasure& measure, int wrapWidth)
 {
     text_ = text;
     measure_ = measure;
@@ -115,7 +115,7 @@ void TTextLayout::Build(std::string_view text, const TTextMeasure& measure, int 
     }
 }
 
-int TTextLayout::LineOf(int pos, bool atLineEnd) const
+int TEditLayout::LineOf(int pos, bool atLineEnd) const
 {
     auto it = std::upper_bound(lines_.begin(), lines_.end(), pos, [](int p, const TLine& l) { return p < l.start; });
     int index = std::max(0, static_cast<int>(it - lines_.begin()) - 1);
@@ -127,7 +127,7 @@ int TTextLayout::LineOf(int pos, bool atLineEnd) const
     return index;
 }
 
-int TTextLayout::XOf(int line, int pos) const
+int TEditLayout::XOf(int line, int pos) const
 {
     const TLine& l = Line(line);
     int stop = std::clamp(pos, l.start, l.end);
@@ -137,7 +137,7 @@ int TTextLayout::XOf(int line, int pos) const
     return x;
 }
 
-void TTextLayout::XPositions(int line, std::vector<int>& xs) const
+void TEditLayout::XPositions(int line, std::vector<int>& xs) const
 {
     const TLine& l = Line(line);
     xs.clear();
@@ -150,7 +150,7 @@ void TTextLayout::XPositions(int line, std::vector<int>& xs) const
     }
 }
 
-int TTextLayout::PositionAt(int line, int x) const
+int TEditLayout::PositionAt(int line, int x) const
 {
     const TLine& l = Line(line);
     int cur = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// TTextLayout: the text of an edit or memo broken into the lines it shows.
+// TEditLayout: the text of an edit or memo broken into the lines it shows.
 // Hard line breaks (CR LF, CR or LF) end a line; with a wrap width, a line
 // that does not fit is broken after its last blank that does (blanks may
 // hang past the edge), or inside a word that is wider than the whole line.
@@ -26,7 +26,7 @@ struct TTextMeasure {
     static TTextMeasure OfFont(win::HFONT font);
 };
 
-class TTextLayout {
+class TEditLayout {
 public:
     struct TLine {
         int start = 0;

@@ -13,7 +13,7 @@
 namespace zf::test {
 namespace {
 
-using vcl::TTextLayout;
+using vcl::TEditLayout;
 using vcl::TTextMeasure;
 using Spans = std::vector<std::pair<int, int>>;
 
@@ -26,7 +26,7 @@ TTextMeasure EvenFont()
     return m;
 }
 
-Spans SpansOf(const TTextLayout& layout)
+Spans SpansOf(const TEditLayout& layout)
 {
     Spans spans;
     for (int i = 0; i < layout.LineCount(); ++i)
@@ -57,7 +57,7 @@ TEST(MemoLayoutTest, LinesEndAtBreaksAndWrapAfterTheLastBlankThatFits)
         {"aaa bbb\r\nccc ddd", 45, {{0, 4}, {4, 7}, {9, 13}, {13, 16}}},
     };
     for (const Case& c : cases) {
-        TTextLayout layout;
+        TEditLayout layout;
         layout.Build(c.text, EvenFont(), c.wrapWidth);
         EXPECT_EQ(SpansOf(layout), c.lines) << '"' << c.text << "\" at " << c.wrapWidth;
     }
@@ -65,7 +65,7 @@ TEST(MemoLayoutTest, LinesEndAtBreaksAndWrapAfterTheLastBlankThatFits)
 
 TEST(MemoLayoutTest, WidthsLeaveHangingBlanksOutAndTabsGoToTheirStops)
 {
-    TTextLayout layout;
+    TEditLayout layout;
     layout.Build("aaa bbb ccc", EvenFont(), 75);
     EXPECT_EQ(layout.Line(0).width, 70);
     EXPECT_TRUE(layout.Line(0).wrapped);
@@ -87,7 +87,7 @@ TEST(MemoLayoutTest, WidthsLeaveHangingBlanksOutAndTabsGoToTheirStops)
 
 TEST(MemoLayoutTest, AWrapPositionBelongsToTheNextLineUnlessTheEndIsAsked)
 {
-    TTextLayout layout;
+    TEditLayout layout;
     layout.Build("aaa bbb ccc", EvenFont(), 45);
     ASSERT_EQ(SpansOf(layout), (Spans{{0, 4}, {4, 8}, {8, 11}}));
     EXPECT_EQ(layout.LineOf(3), 0);
