@@ -25,7 +25,8 @@ void TCheckBox::SetState(TCheckBoxState state)
         return;
     state_ = state;
     Invalidate();
-    Click();
+    if (!ComponentState().Contains(csLoading))
+        Click();
 }
 
 void TCheckBox::Activate()

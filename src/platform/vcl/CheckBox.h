@@ -2,7 +2,7 @@
 // TCheckBox: a box that is checked, unchecked or (with AllowGrayed) grayed.
 // A click moves it on: unchecked to checked (or grayed first), grayed to
 // checked, checked to unchecked. OnClick fires whenever the state changes,
-// from a click or from code.
+// from a click or from code, though not while a layout loads.
 
 #include "platform/vcl/CheckBoxBase.h"
 

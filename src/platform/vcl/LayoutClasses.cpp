@@ -2,6 +2,8 @@
 // timer, with the names of their enumerators. Control units add a call to
 // their own registration below.
 
+#include "platform/vcl/ButtonRegistration.h"
+#include "platform/vcl/EditRegistration.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/GraphicControl.h"
 #include "platform/vcl/Grid.h"
@@ -173,6 +175,8 @@ void RegisterStandardLayoutClasses()
     RegisterScrollBarLayoutClass();
     RegisterGridLayoutClasses();
     RegisterListBoxLayoutClass();
+    RegisterEditLayoutClasses();
+    RegisterButtonLayoutClasses();
 }
 
 } // namespace vcl

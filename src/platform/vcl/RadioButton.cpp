@@ -34,7 +34,8 @@ void TRadioButton::SetChecked(bool checked)
     if (!checked)
         return;
     UncheckSiblings();
-    Click();
+    if (!ComponentState().Contains(csLoading))
+        Click();
 }
 
 void TRadioButton::UncheckSiblings()

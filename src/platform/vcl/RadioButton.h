@@ -2,7 +2,8 @@
 // TRadioButton: one of a set of choices; of the radio buttons with the same
 // parent at most one is checked. A click checks it (and unchecks the
 // others); checking it in code does the same. OnClick fires when it
-// becomes checked. Only the checked one is a Tab stop.
+// becomes checked (not while a layout loads). Only the checked one is a
+// Tab stop.
 
 #include "platform/vcl/CheckBoxBase.h"
 

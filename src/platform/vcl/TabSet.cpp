@@ -40,6 +40,10 @@ void TTabSet::TabsChanged()
 
 void TTabSet::SetTabIndex(int index)
 {
+    if (ComponentState().Contains(csLoading)) {
+        loadedTabIndex_ = index;
+        return;
+    }
     if (index == tabIndex_ || index < -1 || index >= tabs_.Count())
         return;
     std::weak_ptr<void> alive = Lifetime();
@@ -51,6 +55,15 @@ void TTabSet::SetTabIndex(int index)
     tabIndex_ = index;
     Invalidate();
     Click();
+}
+
+void TTabSet::Loaded()
+{
+    TCustomControl::Loaded();
+    if (loadedTabIndex_ >= -1 && loadedTabIndex_ < tabs_.Count())
+        tabIndex_ = loadedTabIndex_;
+    loadedTabIndex_ = -2;
+    Invalidate();
 }
 
 std::vector<int> TTabSet::TabStarts()

@@ -26,9 +26,11 @@ public:
 
     TStringList* Tabs() { return &tabs_; }
     void SetTabs(const TStringList& tabs) { tabs_.Assign(tabs); }
-    // -1 for none; outside -1 .. Tabs.Count - 1 it is ignored.
+    // -1 for none; outside -1 .. Tabs.Count - 1 it is ignored. An index a
+    // layout gives is taken once it has loaded, without events.
     int TabIndex() const { return tabIndex_; }
     void SetTabIndex(int index);
+    void Loaded() override;
 
     TColor BackgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(TColor color) { Change(backgroundColor_, color); }
@@ -72,6 +74,7 @@ private:
 
     TStringList tabs_;
     int tabIndex_ = -1;
+    int loadedTabIndex_ = -2; // none given
     TColor backgroundColor_ = clBtnFace;
     TColor selectedColor_ = clBtnFace;
     TColor unselectedColor_ = clWindow;
