@@ -1,0 +1,119 @@
+// Start-up on an atlas of the real size: the main window's creation (every
+// atlas file found and opened, the legend views made), the splash window
+// with its picture, and the first idle moment that closes it; beside a bare
+// window of the platform layer made, shown and freed. The peak resident
+// memory of the process is reported with the start-up.
+
+#include <benchmark/benchmark.h>
+
+#include "app/Startup.h"
+#include "pages/Main.h"
+#include "windows/Startbild.h"
+#include "windows/StartupState.h"
+
+#include "atlasgen/AtlasWriter.h"
+#include "atlasgen/CanvasPainting.h"
+#include "atlasgen/CatalogAtlas.h"
+#include "atlasgen/FullAtlas.h"
+
+#include "platform/kernel/Clock.h"
+#include "platform/user/Session.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Form.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Written once per run, removed at exit. A child process writes it, so
+// that the memory the writer takes does not count as the program's.
+struct FullAtlasDir {
+    FullAtlasDir()
+    {
+        dir = fs::temp_directory_path() / ("zafirel-startup-bench-" + std::to_string(::getpid()));
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            const atlasgen::BuiltAtlas demo = atlasgen::BuildCatalogAtlas(atlasgen::DemoCatalog());
+            atlasgen::WriteAtlas(atlasgen::BuildFullAtlas(demo, atlasgen::DemoCatalog()), dir);
+            atlasgen::ReleaseTextCaches();
+            ::_exit(0);
+        }
+        int status = 0;
+        if (writer < 0 || ::waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error("the full-size atlas could not be written");
+    }
+    ~FullAtlasDir()
+    {
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    fs::path dir;
+};
+
+const FullAtlasDir& Atlas()
+{
+    static FullAtlasDir atlas;
+    return atlas;
+}
+
+double PeakResidentMiB()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void FreshWindowManager()
+{
+    kernel::Clock::UseVirtual(1000);
+    zf::user::ResetWindowManager();
+}
+
+void BM_StartToFirstIdle(benchmark::State& state)
+{
+    const std::string dir = Atlas().dir.string() + "/";
+    zafirel::InitModules();
+    zafirel::ExeDir = dir; // the splash picture lies in the atlas's DL/ here
+    zafirel::CdDir = dir;
+    zafirel::LangDir = "DL\\";
+    zafirel::IniFile = std::make_unique<vcl::TIniFile>(dir + "KD.INI");
+    for (auto _ : state) {
+        FreshWindowManager();
+        vcl::TApplication* app = vcl::Application();
+        app->CreateForm(zafirel::_Main);
+        app->CreateForm(zafirel::_Startbild);
+        zafirel::_Startbild->Show();
+        zafirel::_Startbild->Repaint();
+        bool done = true;
+        app->OnIdle(app, done);
+        benchmark::DoNotOptimize(zafirel::_Startbild);
+        state.PauseTiming();
+        zafirel::_Main->Free();
+        state.ResumeTiming();
+    }
+    zafirel::IniFile.reset();
+    state.counters["peak_rss_MiB"] = PeakResidentMiB();
+}
+BENCHMARK(BM_StartToFirstIdle)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        FreshWindowManager();
+        auto* form = new vcl::TForm(nullptr);
+        form->SetBounds(100, 100, 640, 480);
+        form->Show();
+        form->Repaint();
+        form->Free();
+    }
+}
+BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
