@@ -13,7 +13,6 @@
 #include "platform/vcl/Form.h"
 #include "platform/vcl/LayoutLoader.h"
 #include "platform/vcl/LayoutValue.h"
-#include "platform/vcl/LayoutRegistry.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,14 +42,6 @@ protected:
     {
         ControlTest::SetUp();
         RegisterControlLayoutClasses();
-        // Stands in while the class library does not register its speed button.
-        if (!FindLayoutClass("TSpeedButton"))
-            RegisterLayoutClass<TSpeedButton>("TSpeedButton", "TGraphicControl")
-                .Flag("AllowAllUp", &TSpeedButton::SetAllowAllUp)
-                .Number("GroupIndex", &TSpeedButton::SetGroupIndex)
-                .Number("Margin", &TSpeedButton::SetMargin)
-                .Number("Spacing", &TSpeedButton::SetSpacing)
-                .Number("NumGlyphs", &TSpeedButton::SetNumGlyphs);
         form = std::make_unique<TForm>(nullptr);
         LoadFormLayout(*form, ReadLayout("MainButtons.txt"), "MainButtons.txt", {});
         form->SetLeft(40);
