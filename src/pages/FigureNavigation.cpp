@@ -32,14 +32,17 @@ private:
 
 } // namespace
 
-void TFigureNavigation::GotoFigure(int32_t figure, bool addHistory, bool showTable, const TGotoFigureSteps& steps)
+bool TFigureNavigation::GotoFigure(int32_t figure, bool addHistory, bool showTable, const TGotoFigureSteps& steps)
 {
-    previous_ = current_;
+    if (figure < 0 || figure >= figureCount_ || figure > INT16_MAX)
+        return false;
+    if (figure != current_)
+        previous_ = current_;
     Run(steps.QuizSummary);
     TViewRestorer restorer(steps);
     Run(steps.SetBusyCursor, true);
-    if (addHistory && figure >= 0 && figure <= INT16_MAX)
-        history_.Add(static_cast<int16_t>(figure), steps.TableState ? steps.TableState() : int16_t{0});
+    if (addHistory)
+        history_.Add(static_cast<int16_t>(figure), steps.TableState ? steps.TableState() : int16_t{0}, current_);
     Run(steps.EnableHistory, history_.Count() > 1);
     current_ = figure;
     Run(steps.ResetSelection);
@@ -59,6 +62,7 @@ void TFigureNavigation::GotoFigure(int32_t figure, bool addHistory, bool showTab
     Run(steps.UpdateWindrose);
     Run(steps.SetBusyCursor, false);
     Run(steps.RestartQuiz);
+    return true;
 }
 
 } // namespace zafirel

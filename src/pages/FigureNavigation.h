@@ -38,10 +38,14 @@ public:
     int32_t PreviousFigure() const { return previous_; }
     const THistory& History() const { return history_; }
 
-    // Makes the figure current and runs the steps in order. Whatever a step
-    // throws, painting is allowed again and the cursor is the default before
-    // the error goes on.
-    void GotoFigure(int32_t figure, bool addHistory, bool showTable, const TGotoFigureSteps& steps);
+    // Figures from 0 to count - 1 can be shown.
+    void SetFigureCount(int32_t count) { figureCount_ = count; }
+
+    // Makes the figure current and runs the steps in order; a figure outside
+    // the atlas is refused (false). Whatever a step throws, painting is
+    // allowed again and the cursor is the default before the error goes on.
+    // Showing the current figure again keeps the figure to step back to.
+    bool GotoFigure(int32_t figure, bool addHistory, bool showTable, const TGotoFigureSteps& steps);
 
     // The figure stepping back goes to; -1 when there is none.
     int32_t StepBackTarget() const { return previous_; }
@@ -49,6 +53,7 @@ public:
 private:
     int32_t current_ = -1;
     int32_t previous_ = -1;
+    int32_t figureCount_ = 0;
     THistory history_;
 };
 

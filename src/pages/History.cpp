@@ -8,9 +8,14 @@ namespace zafirel {
 
 void THistory::Add(int16_t figure, int16_t tabState)
 {
+    Add(figure, tabState, count_ > 0 ? entries_[count_ - 1].Figure : -1);
+}
+
+void THistory::Add(int16_t figure, int16_t tabState, int32_t leaving)
+{
     if (count_ > 0 && entries_[count_ - 1].Figure == figure)
         return;
-    if (count_ > 0)
+    if (count_ > 0 && entries_[count_ - 1].Figure == leaving)
         entries_[count_ - 1].TabState = tabState;
     if (count_ == kCapacity)
         std::shift_left(entries_.begin(), entries_.end(), 1);

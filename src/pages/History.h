@@ -23,6 +23,10 @@ public:
     // it follows keeps the table state it is left in. When full, the oldest
     // entry is dropped. The newest figure again changes nothing.
     void Add(int16_t figure, int16_t tabState);
+    // The same, but the table state goes on the newest entry only when that
+    // is the figure being left: after a step without an entry (back, the
+    // chooser) the newest entry is another figure.
+    void Add(int16_t figure, int16_t tabState, int32_t leaving);
 
     int Count() const { return count_; }
     bool Empty() const { return count_ == 0; }

@@ -166,10 +166,16 @@ struct Recorder {
     }
 };
 
-TEST(FigureNavigation, StepsRunInOrderAndBackReturnsToStart)
-{
+class FigureNavigation : public ::testing::Test {
+protected:
+    void SetUp() override { nav.SetFigureCount(20); }
+
     TFigureNavigation nav;
     Recorder r;
+};
+
+TEST_F(FigureNavigation, StepsRunInOrderAndBackReturnsToStart)
+{
     nav.GotoFigure(3, true, false, r.Steps());
     const std::vector<std::string> order = {"hourglass", "labels 3", "paint off", "picture", "legend",
                                             "paint on", "default", "paint on", "default"};
@@ -182,10 +188,8 @@ TEST(FigureNavigation, StepsRunInOrderAndBackReturnsToStart)
     EXPECT_EQ(Figures(nav.History()), (std::vector<int16_t>{3, 8}));
 }
 
-TEST(FigureNavigation, FailingStepLeavesPaintingOnAndCursorDefault)
+TEST_F(FigureNavigation, FailingStepLeavesPaintingOnAndCursorDefault)
 {
-    TFigureNavigation nav;
-    Recorder r;
     TGotoFigureSteps steps = r.Steps();
     steps.LoadPicture = [] { throw std::runtime_error("broken picture"); };
     EXPECT_THROW(nav.GotoFigure(2, true, false, steps), std::runtime_error);
@@ -194,16 +198,46 @@ TEST(FigureNavigation, FailingStepLeavesPaintingOnAndCursorDefault)
     EXPECT_EQ(nav.CurrentFigure(), 2);
 }
 
-TEST(FigureNavigation, HistoryTakesTableStateOfFigureLeft)
+TEST_F(FigureNavigation, HistoryTakesTableStateOfFigureLeft)
 {
-    TFigureNavigation nav;
-    Recorder r;
     nav.GotoFigure(1, true, false, r.Steps());
     r.tableState = kTabStateOpen;
     nav.GotoFigure(2, true, false, r.Steps());
-    nav.GotoFigure(-1, true, false, r.Steps()); // none: no entry
     EXPECT_EQ(nav.History().Count(), 2);
     EXPECT_EQ(nav.History().Entry(0).TabState, kTabStateOpen);
+}
+
+TEST_F(FigureNavigation, FigureOutsideTheAtlasIsRefused)
+{
+    ASSERT_TRUE(nav.GotoFigure(4, true, false, r.Steps()));
+    r.log.clear();
+    for (int32_t bad : {-1, 20, 40000}) {
+        EXPECT_FALSE(nav.GotoFigure(bad, true, false, r.Steps())) << bad;
+    }
+    EXPECT_TRUE(r.log.empty());
+    EXPECT_EQ(nav.CurrentFigure(), 4);
+    EXPECT_EQ(nav.PreviousFigure(), -1);
+    EXPECT_EQ(nav.History().Count(), 1);
+}
+
+TEST_F(FigureNavigation, ShowingTheCurrentFigureAgainKeepsTheBackTarget)
+{
+    nav.GotoFigure(1, true, false, r.Steps());
+    nav.GotoFigure(2, true, false, r.Steps());
+    nav.GotoFigure(2, true, false, r.Steps());
+    EXPECT_EQ(nav.PreviousFigure(), 1);
+}
+
+TEST_F(FigureNavigation, TableStateAfterStepBackStaysOffTheOtherEntry)
+{
+    // A, B, back to A, open A's table, C: B was not left with its table open.
+    nav.GotoFigure(1, true, false, r.Steps());
+    nav.GotoFigure(2, true, false, r.Steps());
+    nav.GotoFigure(nav.StepBackTarget(), false, false, r.Steps());
+    r.tableState = kTabStateOpen;
+    nav.GotoFigure(3, true, false, r.Steps());
+    EXPECT_EQ(Figures(nav.History()), (std::vector<int16_t>{1, 2, 3}));
+    EXPECT_EQ(nav.History().Entry(1).TabState, 0);
 }
 
 } // namespace
