@@ -103,7 +103,7 @@ protected:
     virtual bool DeleteChars(bool backward);
     // Takes the selection out of the buffer; true when the text changed.
     virtual bool EraseSelection();
-    // The text as shown: the password characters, a mask's blanks.
+    // The text as shown: the password characters in place of the text.
     virtual std::string DisplayText() const;
 
     // BorderStyle or Ctl3D changed: the edit makes its window again.
