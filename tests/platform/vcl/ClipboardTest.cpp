@@ -194,6 +194,7 @@ TEST_F(ClipboardScriptTest, TheScriptsClipShowsWhatTheEditAndTheCopyCommandPutTh
                                            "clip " + dir + "/cut\n"
                                            "key F5\n"
                                            "clip " + dir + "/both\n"
+                                           "dump " + dir + "/dump.json\n"
                                            "key Escape\n");
     options.scriptName = "edit-clip.zs";
     headless::HeadlessBackend& backend = headless::InstallHeadlessBackend(std::move(options));
@@ -206,6 +207,11 @@ TEST_F(ClipboardScriptTest, TheScriptsClipShowsWhatTheEditAndTheCopyCommandPutTh
     EXPECT_EQ(edit->Text(), "Gr\xFC\xDF" "e an ");
     EXPECT_EQ(ReadFile(dir + "/both.txt"), "Grüße an ");
     EXPECT_TRUE(std::filesystem::exists(dir + "/both.png"));
+    // The dump shows the edit's text as its caption.
+    std::string dump = ReadFile(dir + "/dump.json");
+    size_t entry = dump.find("\"name\": \"edReg\"");
+    ASSERT_NE(entry, std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"caption\": \"Grüße an \"", entry), std::string::npos) << dump;
 }
 
 } // namespace
