@@ -1,5 +1,6 @@
 #include "platform/vcl/Button.h"
 
+#include "platform/vcl/ButtonAccelerator.h"
 #include "platform/vcl/ButtonDrawing.h"
 #include "platform/vcl/ButtonFace.h"
 #include "platform/vcl/ButtonPropertySetter.h"
@@ -52,6 +53,14 @@ void TButton::Click()
         form->SetModalResult(modalResult_);
     if (!alive.expired())
         TButtonControl::Click();
+}
+
+bool TButton::DialogChar(char key)
+{
+    if (!IsAccelerator(key, Caption()) || !CanFocus())
+        return TButtonControl::DialogChar(key);
+    Click();
+    return true;
 }
 
 bool TButton::ActiveDefault()

@@ -26,6 +26,8 @@ public:
     void SetModalResult(TModalResult result) { modalResult_ = result; }
 
     void Click() override;
+    // Its accelerator clicks it.
+    bool DialogChar(char key) override;
 
 protected:
     void Paint() override;

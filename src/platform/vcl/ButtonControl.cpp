@@ -80,6 +80,13 @@ void TButtonControl::KeyUp(win::WORD& key, TShiftState shift)
     }
 }
 
+void TButtonControl::KeyPress(char& key)
+{
+    TCustomControl::KeyPress(key);
+    if (static_cast<unsigned char>(key) > ' ' && TopParent()->DialogChar(key))
+        key = 0;
+}
+
 void TButtonControl::EnabledChanged()
 {
     tracking_ = false;

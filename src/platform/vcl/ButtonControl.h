@@ -26,6 +26,8 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void KeyDown(win::WORD& key, TShiftState shift) override;
     void KeyUp(win::WORD& key, TShiftState shift) override;
+    // A letter typed on it is an accelerator of the form's controls.
+    void KeyPress(char& key) override;
     void EnabledChanged() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/vcl/CheckBoxBase.h"
 
+#include "platform/vcl/ButtonAccelerator.h"
 #include "platform/vcl/ButtonDrawing.h"
 #include "platform/vcl/ButtonPropertySetter.h"
 
@@ -48,6 +49,17 @@ win::RECT TCheckBoxBase::CaptionRect()
     if (alignment_ == taLeftJustify)
         left = mark.left - kCaptionGap - text.cx;
     return {left, top, left + text.cx, top + text.cy};
+}
+
+bool TCheckBoxBase::DialogChar(char key)
+{
+    if (!IsAccelerator(key, Caption()) || !CanFocus())
+        return TButtonControl::DialogChar(key);
+    std::weak_ptr<void> alive = Lifetime();
+    SetFocus();
+    if (!alive.expired() && Focused())
+        Activate();
+    return true;
 }
 
 void TCheckBoxBase::Paint()

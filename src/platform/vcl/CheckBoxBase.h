@@ -21,6 +21,9 @@ public:
     win::RECT MarkRect();
     win::RECT CaptionRect();
 
+    // Its accelerator focuses it and clicks it.
+    bool DialogChar(char key) override;
+
 protected:
     // Draws the mark in r for the current state.
     virtual void PaintMark(TCanvas& canvas, const win::RECT& r, bool pressed) = 0;

@@ -114,6 +114,11 @@ public:
     virtual void BringToFront();
     virtual void SendToBack();
 
+    // An accelerator character (Alt and a letter, or a letter on a control
+    // that types none) offered to the controls of a form: true when this
+    // control's caption marks it with "&" and the control acted on it.
+    virtual bool DialogChar(char key) { return false; }
+
     win::LRESULT Perform(win::UINT msg, win::WPARAM wParam = 0, win::LPARAM lParam = 0);
     // Every message the control gets passes here.
     virtual void WndProc(TMessage& msg);

@@ -1,5 +1,6 @@
 #include "platform/vcl/GroupBox.h"
 
+#include "platform/vcl/ButtonAccelerator.h"
 #include "platform/vcl/ButtonDrawing.h"
 
 #include "platform/gdi/TextDraw.h"
@@ -25,6 +26,15 @@ TGroupBox::TGroupBox(TComponent* owner)
     SetControlStyle({csAcceptsControls, csCaptureMouse, csClickEvents, csDoubleClicks, csOpaque});
     SetParentColor(true);
     SetBounds(0, 0, 185, 105);
+}
+
+bool TGroupBox::DialogChar(char key)
+{
+    if (!IsAccelerator(key, Caption()) || !CanFocus())
+        return TCustomControl::DialogChar(key);
+    if (TWinControl* first = FindNextControl(nullptr, true, true))
+        first->SetFocus();
+    return true;
 }
 
 void TGroupBox::Paint()

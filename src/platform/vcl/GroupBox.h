@@ -11,6 +11,9 @@ class TGroupBox : public TCustomControl {
 public:
     explicit TGroupBox(TComponent* owner);
 
+    // Its accelerator focuses its first control.
+    bool DialogChar(char key) override;
+
 protected:
     void Paint() override;
 };

@@ -1,5 +1,6 @@
 #include "platform/vcl/Label.h"
 
+#include "platform/vcl/ButtonAccelerator.h"
 #include "platform/vcl/ButtonDrawing.h"
 #include "platform/vcl/ButtonPropertySetter.h"
 #include "platform/vcl/WinControl.h"
@@ -38,7 +39,7 @@ void TLabel::SetWordWrap(bool wordWrap)
     Invalidate();
 }
 
-void TLabel::SetLayout(TLabelLayout layout)
+void TLabel::SetLayout(TTextLayout layout)
 {
     if (SetIfChanged(layout_, layout))
         Invalidate();
@@ -128,6 +129,15 @@ void TLabel::Loaded()
 {
     TGraphicControl::Loaded();
     AdjustBounds();
+}
+
+bool TLabel::DialogChar(char key)
+{
+    TWinControl* target = FocusControl();
+    if (!target || !showAccelChar_ || !Enabled() || !Showing() || !IsAccelerator(key, Caption()) || !target->CanFocus())
+        return false;
+    target->SetFocus();
+    return true;
 }
 
 void TLabel::Paint()

@@ -14,7 +14,7 @@ namespace vcl {
 class TWinControl;
 
 // Where a label's text stands when the label is taller than the text.
-enum TLabelLayout { tlTop, tlCenter, tlBottom };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
 
 class TLabel : public TGraphicControl {
 public:
@@ -26,8 +26,8 @@ public:
     void SetAutoSize(bool autoSize);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
-    TLabelLayout Layout() const { return layout_; }
-    void SetLayout(TLabelLayout layout);
+    TTextLayout Layout() const { return layout_; }
+    void SetLayout(TTextLayout layout);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
     bool ShowAccelChar() const { return showAccelChar_; }
@@ -40,6 +40,8 @@ public:
     // The DrawText format the label draws its caption with.
     win::UINT TextFormat() const;
     void Loaded() override;
+    // Its accelerator focuses the FocusControl.
+    bool DialogChar(char key) override;
 
 protected:
     void Paint() override;
@@ -54,7 +56,7 @@ private:
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool wordWrap_ = false;
-    TLabelLayout layout_ = tlTop;
+    TTextLayout layout_ = tlTop;
     bool transparent_ = false;
     bool showAccelChar_ = true;
     TWinControl* focusControl_ = nullptr;

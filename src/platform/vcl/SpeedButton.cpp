@@ -1,5 +1,6 @@
 #include "platform/vcl/SpeedButton.h"
 
+#include "platform/vcl/ButtonAccelerator.h"
 #include "platform/vcl/ButtonDrawing.h"
 #include "platform/vcl/ButtonFace.h"
 #include "platform/vcl/ButtonPropertySetter.h"
@@ -143,6 +144,14 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 void TSpeedButton::Click()
 {
     TGraphicControl::Click();
+}
+
+bool TSpeedButton::DialogChar(char key)
+{
+    if (!IsAccelerator(key, Caption()) || !Enabled() || !Showing())
+        return false;
+    Click();
+    return true;
 }
 
 void TSpeedButton::DblClick()

@@ -40,6 +40,8 @@ public:
     // OnClick, as a release over the button gives it.
     void Click() override;
     void Loaded() override;
+    // Its accelerator clicks it.
+    bool DialogChar(char key) override;
 
 protected:
     void Paint() override;

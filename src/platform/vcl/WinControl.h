@@ -90,6 +90,9 @@ public:
     // A window made before the name was given learns it here.
     void Loaded() override;
 
+    // Offers the character to the children, frontmost last, until one takes it.
+    bool DialogChar(char key) override;
+
     // Paints the visible windowless children from `first` on (all when
     // nullptr) on a DC of this control's client area.
     void PaintControls(win::HDC dc, TControl* first = nullptr);

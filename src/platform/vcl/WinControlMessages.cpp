@@ -127,6 +127,10 @@ void TWinControl::WndProc(TMessage& msg)
         if (HandleKeyPress(msg))
             return;
         break;
+    case win::WM_SYSCHAR:
+        if (TopParent()->DialogChar(static_cast<char>(msg.WParam)))
+            return;
+        break;
     default:
         if (msg.Msg >= win::WM_MOUSEFIRST && msg.Msg <= win::WM_MOUSELAST) {
             if (RouteMouseToChild(msg))
@@ -266,6 +270,21 @@ bool TWinControl::DialogKey(win::WORD key, TShiftState shift)
             if (windowed->DialogKey(key, shift))
                 return true;
         }
+    }
+    return false;
+}
+
+bool TWinControl::DialogChar(char key)
+{
+    std::vector<TControl*> children = controls_;
+    std::weak_ptr<void> alive = Lifetime();
+    for (TControl* c : children) {
+        if (alive.expired())
+            return true;
+        if (std::find(controls_.begin(), controls_.end(), c) == controls_.end())
+            continue;
+        if (c->DialogChar(key))
+            return true;
     }
     return false;
 }

@@ -35,7 +35,7 @@ protected:
 struct PlaceCase {
     const char* name;
     TAlignment alignment;
-    TLabelLayout layout;
+    TTextLayout layout;
     // Where the ink lies in the 120 x 60 label, with some room for the face.
     int minLeft, maxLeft, minTop, maxTop;
 };
