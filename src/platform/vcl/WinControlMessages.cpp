@@ -58,6 +58,23 @@ bool IsWindowed(const TControl* c)
     return dynamic_cast<const TWinControl*>(c) != nullptr;
 }
 
+// Offers something to the children in turn until one takes it. An offer may
+// free children, or the parent (then it counts as taken).
+bool OfferInTurn(const std::vector<TControl*>& children, std::weak_ptr<void> parentAlive,
+                 const std::function<bool(TControl*)>& offer)
+{
+    const std::vector<TControl*> snapshot = children;
+    for (TControl* c : snapshot) {
+        if (parentAlive.expired())
+            return true;
+        if (std::find(children.begin(), children.end(), c) == children.end())
+            continue;
+        if (offer(c))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::function<void(const std::exception&)>& WindowExceptionHandler()
@@ -259,34 +276,15 @@ void TWinControl::KeyPress(char& key)
 
 bool TWinControl::DialogKey(win::WORD key, TShiftState shift)
 {
-    std::vector<TControl*> children = controls_;
-    std::weak_ptr<void> alive = Lifetime();
-    for (TControl* c : children) {
-        if (alive.expired())
-            return true;
-        if (std::find(controls_.begin(), controls_.end(), c) == controls_.end())
-            continue;
-        if (auto* windowed = dynamic_cast<TWinControl*>(c)) {
-            if (windowed->DialogKey(key, shift))
-                return true;
-        }
-    }
-    return false;
+    return OfferInTurn(controls_, Lifetime(), [key, shift](TControl* c) {
+        auto* windowed = dynamic_cast<TWinControl*>(c);
+        return windowed && windowed->DialogKey(key, shift);
+    });
 }
 
 bool TWinControl::DialogChar(char key)
 {
-    std::vector<TControl*> children = controls_;
-    std::weak_ptr<void> alive = Lifetime();
-    for (TControl* c : children) {
-        if (alive.expired())
-            return true;
-        if (std::find(controls_.begin(), controls_.end(), c) == controls_.end())
-            continue;
-        if (c->DialogChar(key))
-            return true;
-    }
-    return false;
+    return OfferInTurn(controls_, Lifetime(), [key](TControl* c) { return c->DialogChar(key); });
 }
 
 void TWinControl::PaintControls(win::HDC dc, TControl* first)
