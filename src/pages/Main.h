@@ -100,6 +100,7 @@ public:
     void IllustrationKeyDown(win::WORD& key, vcl::TShiftState shift);
     void IllustrationKeyPress(char& key);
     void IllustrationIdle();
+    void AppActivate(vcl::TObject* sender);
 
 private:
     void CreateIllustrationControls();

@@ -17,6 +17,7 @@
 #include "platform/gdi/GdiConstants.h"
 #include "platform/user/Mouse.h"
 #include "platform/user/VirtualKeys.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/Screen.h"
@@ -143,6 +144,7 @@ void T_Main::SetUpIllustrationPage()
     ubZoom->OnMouseUp = std::bind(&T_Main::ubZoomMouseUp, this, _1, _2, _3, _4, _5);
     ubEndpunkte->OnClick = [this](vcl::TObject* s) { ubEndpunkteClick(s); };
     ubBeschriftungsLeiste->OnClick = [this](vcl::TObject* s) { ubBeschriftungsLeisteClick(s); };
+    vcl::Application()->OnActivate = [this](vcl::TObject* sender) { AppActivate(sender); };
     if (!OnKeyDown)
         OnKeyDown = [this](vcl::TObject*, win::WORD& key, vcl::TShiftState shift) { IllustrationKeyDown(key, shift); };
     if (!OnKeyPress)
@@ -415,6 +417,15 @@ void T_Main::IllustrationKeyPress(char& key)
         ComposePicture();
         key = 0;
     }
+}
+
+void T_Main::AppActivate(vcl::TObject*)
+{
+    // Coming back from another program: pending paints are done at once.
+    if (PageIndex == 0)
+        pbInh->Update();
+    else if (PageIndex == kIllustrationPage)
+        ComposePicture();
 }
 
 void T_Main::IllustrationIdle()

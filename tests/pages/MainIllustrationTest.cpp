@@ -15,6 +15,7 @@
 #include "resources/ResourceArt.h"
 #include "windows/StartupState.h"
 
+#include "platform/gdi/DeviceCaps.h"
 #include "platform/kernel/Clock.h"
 #include "platform/kernel/TempDir.h"
 #include "platform/user/Messages.h"
@@ -65,6 +66,7 @@ protected:
         if (_Main)
             _Main->Free();
         vcl::Application()->OnException = nullptr;
+        gdi::SetDisplayDepth(24);
         IniFile.reset();
         zf::user::ResetWindowManager();
     }
@@ -268,6 +270,35 @@ TEST_F(MainIllustrationTest, ASequenceFollowsThePointerAndReturnsToItsStartFrame
     main_->ShowFigureOnPage(0);
     EXPECT_TRUE(main_->paZoom->Enabled()) << "a still picture can be zoomed again";
     EXPECT_EQ(main_->paZoom->Color(), vcl::clGreen);
+}
+
+TEST_F(MainIllustrationTest, TheSpaceBarSwitchesTransparentMarkers)
+{
+    auto marker = [this] {
+        std::vector<vcl::TColor> pixels;
+        for (int y = 92; y < 108; ++y)
+            for (int x = 92; x < 108; ++x)
+                pixels.push_back(Box(x, y));
+        return pixels;
+    };
+    const auto solid = marker();
+    char key = ' ';
+    main_->IllustrationKeyPress(key);
+    EXPECT_EQ(key, 0);
+    EXPECT_TRUE(Options.TransparentMarkers);
+    EXPECT_NE(marker(), solid);
+    key = ' ';
+    main_->IllustrationKeyPress(key);
+    EXPECT_EQ(marker(), solid);
+}
+
+TEST_F(MainIllustrationTest, OnAnEightBitDisplayTheBoxIsComposedByItsPaint)
+{
+    MarkersOff();
+    ASSERT_TRUE(gdi::SetDisplayDepth(8));
+    main_->ubZoomMouseUp(nullptr, vcl::mbLeft, {}, 5, 2);
+    EXPECT_EQ(main_->pbBild->Tag(), 200);
+    EXPECT_EQ(Box(10, 10), Grey(Pattern(5, 5) + 1));
 }
 
 TEST_F(MainIllustrationTest, ADamagedPictureShowsWhite)
