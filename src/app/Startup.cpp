@@ -17,6 +17,7 @@
 #include "platform/vcl/Screen.h"
 #include "resources/ResourceArt.h"
 #include "resources/ResourceFiles.h"
+#include "windows/Frage.h"
 #include "windows/Startbild.h"
 #include "windows/StartupState.h"
 
@@ -47,8 +48,9 @@ void CreateWindows()
     _Startbild->Repaint();
     // The print progress window belongs here once printing is built.
     IniFile->WriteString(kSettingsSection, key::ExeDir, ExeDir);
-    // Here follow the thumbnail chooser, the question box's form and the
-    // collection window, once they are built.
+    // The thumbnail chooser comes here once it is built.
+    app->CreateForm(_Frage);
+    // The collection window comes here once it is built.
 }
 
 } // namespace

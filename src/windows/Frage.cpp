@@ -1,8 +1,17 @@
 #include "windows/Frage.h"
 
-#include "platform/user/MessageBox.h"
+#include "windows/FormResource.h"
+
+#include "platform/user/Cursors.h"
+#include "platform/vcl/BitBtn.h"
+#include "platform/vcl/Image.h"
+#include "platform/vcl/Label.h"
+
+#include <memory>
 
 namespace zafirel {
+
+T_Frage* _Frage = nullptr;
 
 namespace {
 
@@ -41,11 +50,51 @@ TQuestionButtons PlaceQuestionButtons(int clientWidth, int buttonWidth, bool has
     return {(clientWidth - 2 * buttonWidth - kGap) / 2, (clientWidth + kGap) / 2};
 }
 
+T_Frage::T_Frage(vcl::TComponent* owner) : vcl::TForm(owner)
+{
+    LoadFormResource(*this, "Frage.txt", {});
+    laFrage = LayoutComponent<vcl::TLabel>(*this, "laFrage");
+    imFrage = LayoutComponent<vcl::TImage>(*this, "imFrage");
+    imAusrufe = LayoutComponent<vcl::TImage>(*this, "imAusrufe");
+    bbOK = LayoutComponent<vcl::TBitBtn>(*this, "bbOK");
+    bbAbbruch = LayoutComponent<vcl::TBitBtn>(*this, "bbAbbruch");
+    imFrage->Picture()->Icon()->SetHandle(win::LoadIcon(nullptr, win::IDI_QUESTION));
+    imAusrufe->Picture()->Icon()->SetHandle(win::LoadIcon(nullptr, win::IDI_EXCLAMATION));
+}
+
+T_Frage::~T_Frage()
+{
+    if (_Frage == this)
+        _Frage = nullptr;
+}
+
+void T_Frage::Prepare(const TQuestion& q)
+{
+    SetCaption(q.Caption);
+    laFrage->SetCaption(q.Message);
+    bbOK->SetCaption(q.OkCaption);
+    const TQuestionButtons place = PlaceQuestionButtons(ClientWidth(), bbOK->Width(), q.HasCancel);
+    bbOK->SetLeft(place.OkLeft);
+    if (q.HasCancel) {
+        bbAbbruch->SetCaption(q.CancelCaption);
+        bbAbbruch->SetLeft(place.CancelLeft);
+    }
+    bbAbbruch->SetVisible(q.HasCancel);
+    imFrage->SetVisible(q.HasCancel);
+    imAusrufe->SetVisible(!q.HasCancel);
+    SetActiveControl(bbOK);
+}
+
 bool QuestionBox(std::string_view text)
 {
-    const TQuestion q = SplitQuestion(text);
-    const win::UINT type = q.HasCancel ? win::MB_OKCANCEL | win::MB_ICONQUESTION : win::MB_OK | win::MB_ICONEXCLAMATION;
-    return win::MessageBox(nullptr, q.Message.c_str(), q.Caption.c_str(), type) == win::IDOK;
+    std::unique_ptr<T_Frage> own;
+    T_Frage* box = _Frage;
+    if (!box) {
+        own = std::make_unique<T_Frage>(nullptr);
+        box = own.get();
+    }
+    box->Prepare(SplitQuestion(text));
+    return box->ShowModal() == vcl::mrOk;
 }
 
 } // namespace zafirel

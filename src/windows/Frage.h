@@ -3,8 +3,16 @@
 // drives it. Two buttons ask (question image, OK and Cancel); one button
 // tells (exclamation image, OK alone).
 
+#include "platform/vcl/Form.h"
+
 #include <string>
 #include <string_view>
+
+namespace vcl {
+class TBitBtn;
+class TImage;
+class TLabel;
+} // namespace vcl
 
 namespace zafirel {
 
@@ -27,8 +35,26 @@ struct TQuestionButtons {
 };
 TQuestionButtons PlaceQuestionButtons(int clientWidth, int buttonWidth, bool hasCancel);
 
-// Asks modally; true exactly when OK was chosen (closing the box otherwise
-// is no).
+class T_Frage : public vcl::TForm {
+public:
+    explicit T_Frage(vcl::TComponent* owner);
+    ~T_Frage() override;
+
+    vcl::TLabel* laFrage = nullptr;
+    vcl::TImage* imFrage = nullptr;
+    vcl::TImage* imAusrufe = nullptr;
+    vcl::TBitBtn* bbOK = nullptr;
+    vcl::TBitBtn* bbAbbruch = nullptr;
+
+    // Sets the box up for the question; ShowModal then asks it.
+    void Prepare(const TQuestion& question);
+};
+
+// The question box, made at start and kept until the end.
+extern T_Frage* _Frage;
+
+// Asks modally on _Frage (on a box of its own while there is none); true
+// exactly when OK was chosen: Cancel, Escape and the close box say no.
 bool QuestionBox(std::string_view text);
 
 } // namespace zafirel

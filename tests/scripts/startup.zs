@@ -12,8 +12,8 @@ dump main.json
 key alt+F4
 dump question.json
 shot question.png
-click Cancel 5 5
+click bbAbbruch 5 5
 idle
 dump still-running.json
 key alt+F4
-click OK 5 5
+click bbOK 5 5

@@ -3,6 +3,12 @@
 
 #include "windows/Frage.h"
 
+#include "platform/kernel/Clock.h"
+#include "platform/user/Session.h"
+#include "platform/vcl/BitBtn.h"
+#include "platform/vcl/Image.h"
+#include "platform/vcl/Label.h"
+
 #include <gtest/gtest.h>
 
 namespace zafirel {
@@ -41,6 +47,48 @@ TEST(QuestionTextTest, ButtonsAreCentredAloneOrAsAPairTenPixelsApart)
     EXPECT_EQ(two.OkLeft, 137);
     EXPECT_EQ(two.CancelLeft, 224);
     EXPECT_EQ(two.CancelLeft - (two.OkLeft + 77), 10);
+}
+
+} // namespace
+} // namespace zafirel
+
+namespace zafirel {
+namespace {
+
+class QuestionBoxTest : public ::testing::Test {
+protected:
+    QuestionBoxTest()
+    {
+        kernel::Clock::UseVirtual(1000);
+        zf::user::ResetWindowManager();
+    }
+    ~QuestionBoxTest() override { zf::user::ResetWindowManager(); }
+};
+
+TEST_F(QuestionBoxTest, AQuestionShowsTwoButtonsAndTheQuestionImageANoticeOneButtonAndTheExclamation)
+{
+    T_Frage box(nullptr);
+    box.Prepare(SplitQuestion("Beenden|Wirklich beenden?|&Ja|&Nein"));
+    EXPECT_EQ(box.Caption(), "Beenden");
+    EXPECT_EQ(box.laFrage->Caption(), "Wirklich beenden?");
+    EXPECT_EQ(box.bbOK->Caption(), "&Ja");
+    EXPECT_EQ(box.bbAbbruch->Caption(), "&Nein");
+    EXPECT_TRUE(box.bbAbbruch->Visible());
+    EXPECT_TRUE(box.imFrage->Visible());
+    EXPECT_FALSE(box.imAusrufe->Visible());
+    EXPECT_EQ(box.bbOK->Left(), 137);
+    EXPECT_EQ(box.bbAbbruch->Left(), 224);
+    EXPECT_EQ(box.ActiveControl(), box.bbOK);
+
+    // The same box asked again with one button.
+    box.Prepare(SplitQuestion("Quiz|Fertig.|OK"));
+    EXPECT_EQ(box.bbOK->Caption(), "OK");
+    EXPECT_FALSE(box.bbAbbruch->Visible());
+    EXPECT_FALSE(box.imFrage->Visible());
+    EXPECT_TRUE(box.imAusrufe->Visible());
+    EXPECT_EQ(box.bbOK->Left(), 180);
+    EXPECT_EQ(box.ClientWidth(), 438);
+    EXPECT_EQ(box.ClientHeight(), 112);
 }
 
 } // namespace
