@@ -39,6 +39,25 @@ TEST_F(SettingsTest, AMissingFileOrSectionGivesEveryDefault)
     }
 }
 
+TEST_F(SettingsTest, AnUnreadableFileGivesEveryDefault)
+{
+    std::string garbage(4096, '\0');
+    for (size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 131 + 7) % 256);
+    for (const std::string& content : {garbage, std::string("[Zafi21\nSprache\n=2\n[")}) {
+        dir_.Write("KD.INI", content);
+        const TOptions o = ReadOptions(ini_);
+        EXPECT_TRUE(o.AskOnClose);
+        EXPECT_TRUE(o.ShowQuickHelp);
+        EXPECT_EQ(o.MarginLeft, 20);
+        EXPECT_EQ(ReadLanguage(ini_), 1);
+    }
+    // A directory where the file should be.
+    vcl::TIniFile inDirectory(dir_.MakeDirs("KD.DIR"));
+    EXPECT_TRUE(ReadOptions(inDirectory).AskOnClose);
+    EXPECT_EQ(ReadLanguage(inDirectory), 1);
+}
+
 TEST_F(SettingsTest, EveryKeyIsReadUnderItsOwnName)
 {
     Write(key::ShowQuickHelp, "0");
