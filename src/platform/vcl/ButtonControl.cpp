@@ -2,6 +2,7 @@
 
 #include "platform/vcl/ButtonPropertySetter.h"
 
+#include "platform/user/Keyboard.h"
 #include "platform/user/Messages.h"
 #include "platform/user/VirtualKeys.h"
 
@@ -15,6 +16,7 @@ TButtonControl::TButtonControl(TComponent* owner)
     SetTabStop(true);
     SetMessageHandler(win::WM_SETFOCUS, this, &TButtonControl::WMFocusChanged);
     SetMessageHandler(win::WM_KILLFOCUS, this, &TButtonControl::WMFocusChanged);
+    SetMessageHandler(win::WM_CAPTURECHANGED, this, &TButtonControl::WMCaptureChanged);
 }
 
 void TButtonControl::SetPressed(bool pressed)
@@ -93,6 +95,17 @@ void TButtonControl::EnabledChanged()
     spaceDown_ = false;
     pressed_ = false;
     TCustomControl::EnabledChanged();
+}
+
+void TButtonControl::WMCaptureChanged(TMessage& msg)
+{
+    // The mouse was taken away while the button is still held (the release
+    // lets it go with the button up): no click, no pressed look.
+    if (tracking_ && reinterpret_cast<win::HWND>(msg.LParam) != Handle() && win::GetKeyState(win::VK_LBUTTON) < 0) {
+        tracking_ = false;
+        SetPressed(spaceDown_);
+    }
+    Inherited(msg);
 }
 
 void TButtonControl::WMFocusChanged(TMessage& msg)

@@ -33,6 +33,7 @@ protected:
 private:
     void SetPressed(bool pressed);
     void WMFocusChanged(TMessage& msg);
+    void WMCaptureChanged(TMessage& msg);
 
     bool pressed_ = false;
     bool tracking_ = false;  // the left button went down on it

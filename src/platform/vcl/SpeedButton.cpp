@@ -115,6 +115,13 @@ void TSpeedButton::MouseMove(TShiftState shift, int x, int y)
     TGraphicControl::MouseMove(shift, x, y);
     if (!dragging_)
         return;
+    // The press ended where the button did not see it (the mouse was
+    // taken away): no pressed look may stay behind.
+    if (!shift.Contains(ssLeft)) {
+        dragging_ = false;
+        SetState(down_ ? bsExclusive : bsUp);
+        return;
+    }
     if (down_)
         SetState(bsExclusive);
     else

@@ -9,6 +9,7 @@
 #include "platform/vcl/Form.h"
 
 #include "platform/kernel/Clock.h"
+#include "platform/user/Mouse.h"
 #include "platform/user/VirtualKeys.h"
 
 #include <functional>
@@ -170,6 +171,28 @@ TEST_F(ButtonTest, PressFollowsThePointerAndOnlyAReleaseOverTheButtonClicks)
     Press();
     MoveTo(Centre(ok).x + 100, Centre(ok).y);
     MoveTo(Centre(ok).x + 1, Centre(ok).y);
+    Release();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, APressCutShortByAnotherWindowTakingTheMouseDoesNotClick)
+{
+    int clicks = 0;
+    ok->OnClick = [&](TObject*) { ++clicks; };
+    ok->SetModalResult(mrNone);
+    dialog->Show();
+    Pump();
+    const win::COLORREF raised = PixelOf(ok, 1, 1);
+    MoveTo(Centre(ok).x, Centre(ok).y);
+    Press();
+    win::SetCapture(dialog->Handle());
+    EXPECT_EQ(PixelOf(ok, 1, 1), raised);
+    Release();
+    win::ReleaseCapture();
+    EXPECT_EQ(clicks, 0);
+    // The next press is a press like any other.
+    Wait(600);
+    Press();
     Release();
     EXPECT_EQ(clicks, 1);
 }

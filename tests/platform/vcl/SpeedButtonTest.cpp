@@ -8,6 +8,8 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/SpeedButton.h"
 
+#include "platform/user/Mouse.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -82,6 +84,23 @@ TEST_F(SpeedButtonTest, PressedStateFollowsThePointerWhileTheButtonIsHeld)
     log.clear();
     ClickIn(button, 3, 3, 1);
     EXPECT_EQ(log, (std::vector<std::string>{"b down, state 0", "b up, Down 0"}));
+}
+
+TEST_F(SpeedButtonTest, APressWhoseReleaseWentElsewhereLeavesNoPressedLook)
+{
+    MoveIn(button, 5, 5);
+    Press();
+    ASSERT_EQ(button->State(), bsDown);
+    // A window that takes the mouse (a popup menu) gets the release.
+    THostWindow other(nullptr);
+    other.SetBounds(700, 500, 100, 100);
+    TControl::SetCaptureControl(nullptr);
+    win::SetCapture(other.Handle());
+    Release();
+    win::ReleaseCapture();
+    MoveIn(button, 6, 6);
+    EXPECT_EQ(button->State(), bsUp);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b click, Down 0"), 0);
 }
 
 TEST_F(SpeedButtonTest, ReleaseOverTheButtonLatchesFirstThenClicks)
