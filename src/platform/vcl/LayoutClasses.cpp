@@ -9,6 +9,7 @@
 #include "platform/vcl/Grid.h"
 #include "platform/vcl/LayoutRegistry.h"
 #include "platform/vcl/ListBox.h"
+#include "platform/vcl/MenuRegistration.h"
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/PopupMenuLink.h"
 #include "platform/vcl/ScrollBar.h"
@@ -177,6 +178,7 @@ void RegisterStandardLayoutClasses()
     RegisterListBoxLayoutClass();
     RegisterEditLayoutClasses();
     RegisterButtonLayoutClasses();
+    RegisterMenuLayoutClasses();
 }
 
 } // namespace vcl

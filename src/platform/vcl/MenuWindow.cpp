@@ -13,6 +13,8 @@
 #include "platform/user/WindowStyles.h"
 #include "platform/user/WindowTree.h"
 
+#include <algorithm>
+
 namespace vcl {
 
 namespace {
@@ -37,6 +39,9 @@ void RegisterMenuWindowClass(win::WNDPROC proc)
 TMenuWindow::TMenuWindow(TMenuItem& parent, const std::string& name)
     : parent_(parent), geometry_(LayoutMenu(parent))
 {
+    alive_.push_back(parent.Lifetime());
+    for (const TMenuItem* item : geometry_.items)
+        alive_.push_back(item->Lifetime());
     RegisterMenuWindowClass(win::WindowProcFromFunction(&TMenuWindow::WindowProc));
     hwnd_ = win::CreateWindowEx(win::WS_EX_TOPMOST | win::WS_EX_TOOLWINDOW, kClassName, "", win::WS_POPUP, 0, 0,
                                 geometry_.width, geometry_.height, nullptr, nullptr, nullptr, nullptr);
@@ -63,6 +68,8 @@ void TMenuWindow::Publish(const std::string& name)
     inspection.name = name;
     inspection.windowlessChildren = [this] {
         std::vector<zf::user::WindowlessControl> entries;
+        if (Cancelled())
+            return entries;
         for (int i = 0; i < Count(); ++i) {
             const TMenuItem* item = geometry_.items[static_cast<size_t>(i)];
             entries.push_back({"TMenuItem", item->Name(), item->LabelText(), geometry_.rects[static_cast<size_t>(i)],
@@ -116,6 +123,11 @@ win::RECT TMenuWindow::EntryScreenRect(int index) const
     return {r.left + origin_.x, r.top + origin_.y, r.right + origin_.x, r.bottom + origin_.y};
 }
 
+bool TMenuWindow::Cancelled() const
+{
+    return cancelled_ || std::any_of(alive_.begin(), alive_.end(), [](const auto& a) { return a.expired(); });
+}
+
 bool TMenuWindow::Selectable(int index) const
 {
     const TMenuItem* item = Entry(index);
@@ -156,7 +168,7 @@ win::LRESULT TMenuWindow::WindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM 
     case win::WM_PAINT: {
         win::PAINTSTRUCT ps;
         win::HDC dc = win::BeginPaint(hwnd, &ps);
-        if (dc && self)
+        if (dc && self && !self->Cancelled())
             PaintMenu(dc, self->geometry_, self->selected_);
         win::EndPaint(hwnd, &ps);
         return 0;

@@ -7,7 +7,9 @@
 
 #include "platform/vcl/MenuGeometry.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
@@ -43,8 +45,9 @@ public:
     // round (from -1 starts at either end); -1 when there is none.
     int Step(int from, int direction) const;
 
-    // Something asked the menu to go away (WM_CANCELMODE).
-    bool Cancelled() const { return cancelled_; }
+    // Something asked the menu to go away (WM_CANCELMODE), or an item it
+    // shows was freed meanwhile.
+    bool Cancelled() const;
 
 private:
     static win::LRESULT WindowProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam);
@@ -52,6 +55,7 @@ private:
 
     TMenuItem& parent_;
     TMenuGeometry geometry_;
+    std::vector<std::weak_ptr<void>> alive_; // the parent and the entries
     win::HWND hwnd_ = nullptr;
     win::POINT origin_{};
     int selected_ = -1;

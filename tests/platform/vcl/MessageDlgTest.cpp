@@ -77,8 +77,10 @@ TEST_F(MessageDlgTest, ButtonsAndTheCloseBoxAnswerByMouse)
 {
     Then([&] {
         win::POINT p = Centre("No");
-        PostClick(p.x, p.y);
+        PostMove(p.x, p.y);
+        PostButton(true);
     });
+    Then([&] { PostButton(false); });
     EXPECT_EQ(MessageDlg("Speichern?", mtWarning, mbYesNoCancel, 0), mrNo);
 
     // The Help button closes nothing.

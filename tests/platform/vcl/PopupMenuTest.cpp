@@ -15,6 +15,7 @@
 #include "platform/kernel/Clock.h"
 #include "platform/user/Inspection.h"
 #include "platform/user/Messages.h"
+#include "platform/user/Messaging.h"
 #include "platform/user/Mouse.h"
 #include "platform/user/Screen.h"
 #include "platform/user/VirtualKeys.h"
@@ -291,6 +292,20 @@ TEST_F(PopupMenuTest, TheWindowHoldingTheMouseGetsCancelModeFirst)
     });
     EXPECT_EQ(PopupAndPump(), Strings{});
     EXPECT_EQ(win::GetCapture(), nullptr);
+}
+
+TEST_F(PopupMenuTest, AnItemFreedWhileTheMenuIsOpenClosesIt)
+{
+    Then([&] {
+        PostKey(win::VK_DOWN);
+        PostKey(win::VK_DOWN);
+    });
+    Then([&] {
+        delete exit; // as a timer's handler might
+        exit = nullptr;
+        win::PostMessage(nullptr, win::WM_NULL, 0, 0);
+    });
+    EXPECT_EQ(PopupAndPump(), Strings{});
 }
 
 TEST_F(PopupMenuTest, AScriptClicksAMenuItemByName)
