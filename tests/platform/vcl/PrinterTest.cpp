@@ -229,7 +229,8 @@ TEST_F(PrinterTest, ASystemPrinterGetsThePdfWithItsPaperAndCopies)
     EXPECT_EQ(job.copies, 2);
     EXPECT_EQ(PdfPageCount(job.info), 1) << job.info;
     EXPECT_EQ(PdfPageSize(job.info), "612 x 792 pts (letter)") << job.info;
-    EXPECT_FALSE(fs::exists(job.path)); // handed over, then removed
+    EXPECT_EQ(fs::path(job.path).parent_path(), spoolDir); // spooled in the temporary directory
+    EXPECT_FALSE(fs::exists(job.path));                   // handed over, then removed
     EXPECT_EQ(FilesIn(printDir), 0);
     EXPECT_TRUE(printer->LastFile().empty());
 

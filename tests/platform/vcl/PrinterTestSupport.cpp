@@ -40,9 +40,17 @@ void PrinterTest::SetUp()
     ControlTest::SetUp();
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     printDir = std::string(ZF_BUILD_DIR) + "/test-runtime/print-" + test->name();
-    fs::remove_all(printDir);
-    fs::create_directories(printDir);
+    spoolDir = printDir + "-spool";
+    for (const std::string& dir : {printDir, spoolDir}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
     setenv("ZAFIREL_PRINT_DIR", printDir.c_str(), 1);
+    // Files for the system's printers are made in the temporary directory:
+    // one of the test's own, so that tests running at once do not meet.
+    const char* tmp = std::getenv("TMPDIR");
+    savedTmpDir = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+    setenv("TMPDIR", spoolDir.c_str(), 1);
     auto fake = std::make_unique<FakeSpooler>();
     spooler = fake.get();
     vcl::SetPrintSpooler(std::move(fake));
@@ -61,6 +69,10 @@ void PrinterTest::TearDown()
     printer->SetAbortProc(nullptr);
     printer->SetPrinterIndex(-1);
     unsetenv("ZAFIREL_PRINT_DIR");
+    if (savedTmpDir)
+        setenv("TMPDIR", savedTmpDir->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
     vcl::SetPrintSpooler(nullptr);
     spooler = nullptr;
     ControlTest::TearDown();
@@ -77,7 +89,7 @@ int PrinterTest::FilesIn(const std::string& dir)
 int PrinterTest::LeftoverTemporaries() const
 {
     int n = 0;
-    for (const std::string& dir : {printDir, fs::temp_directory_path().string()})
+    for (const std::string& dir : {printDir, spoolDir})
         for (const auto& entry : fs::directory_iterator(dir))
             n += entry.path().filename().string().starts_with(".zafirel-print-");
     return n;

@@ -11,6 +11,7 @@
 
 #include "platform/gdi/Bitmap.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,12 @@ protected:
 
     // Files in dir, hidden ones too.
     static int FilesIn(const std::string& dir);
-    // Temporary print files left in the print directory or the system's.
+    // Temporary print files left in the print or the spool directory.
     int LeftoverTemporaries() const;
 
     std::string printDir;
+    std::string spoolDir; // TMPDIR meanwhile
+    std::optional<std::string> savedTmpDir;
     FakeSpooler* spooler = nullptr;
 };
 
