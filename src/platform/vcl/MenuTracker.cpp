@@ -5,6 +5,7 @@
 #include "platform/vcl/MenuWindow.h"
 #include "platform/vcl/StringUtils.h"
 
+#include "platform/user/Activation.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Messaging.h"
 #include "platform/user/Mouse.h"
@@ -89,10 +90,14 @@ public:
         TakeOverTheMouse();
         top.ShowAt(PopupOrigin(p, {top.Geometry().width, top.Geometry().height}, alignment, ScreenSize()));
         win::SetCapture(top.Handle());
+        // Another window taking the activation (or the program losing it)
+        // ends the menu, as the mouse taken away does.
+        win::HWND active = win::GetActiveWindow();
 
         win::MSG m;
         while (!done_) {
-            if (win::GetCapture() != top.Handle() || Application()->Terminated() || AnyCancelled())
+            if (win::GetCapture() != top.Handle() || Application()->Terminated() || AnyCancelled() ||
+                (active && win::GetActiveWindow() != active))
                 break;
             if (!win::GetMessage(&m, nullptr, 0, 0)) {
                 win::PostQuitMessage(static_cast<int>(m.wParam)); // for the loop outside

@@ -10,7 +10,9 @@
 // and Escape close the innermost menu (Escape the last one too); Return
 // chooses; a "&" letter chooses its item (or cycles among several with the
 // same letter); Alt closes everything. Disabled items and separators are
-// never selected. Other messages are handled as usual meanwhile.
+// never selected. Other messages are handled as usual meanwhile; the menu
+// closes when its window is told to (WM_CANCELMODE), loses the mouse, or
+// another window becomes active.
 
 #include "platform/vcl/PopupMenu.h"
 

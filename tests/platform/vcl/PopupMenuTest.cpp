@@ -13,6 +13,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Colors.h"
 #include "platform/kernel/Clock.h"
+#include "platform/user/Activation.h"
 #include "platform/user/Inspection.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Messaging.h"
@@ -303,6 +304,19 @@ TEST_F(PopupMenuTest, AnItemFreedWhileTheMenuIsOpenClosesIt)
     Then([&] {
         delete exit; // as a timer's handler might
         exit = nullptr;
+        win::PostMessage(nullptr, win::WM_NULL, 0, 0);
+    });
+    EXPECT_EQ(PopupAndPump(), Strings{});
+}
+
+TEST_F(PopupMenuTest, AnotherWindowBecomingActiveClosesTheMenu)
+{
+    THostWindow other(nullptr);
+    other.HandleNeeded();
+    win::SetActiveWindow(host->Handle());
+    Pump();
+    Then([&] {
+        win::SetActiveWindow(other.Handle()); // as a window made by a timer would be
         win::PostMessage(nullptr, win::WM_NULL, 0, 0);
     });
     EXPECT_EQ(PopupAndPump(), Strings{});
