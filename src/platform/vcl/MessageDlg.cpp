@@ -3,8 +3,6 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Button.h"
 #include "platform/vcl/Form.h"
-#include "platform/vcl/MenuAccelerator.h"
-#include "platform/vcl/StringUtils.h"
 
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/TextDraw.h"
@@ -96,7 +94,6 @@ public:
         SetName("MessageDlg");
         SetBorderStyle(bsDialog);
         SetPosition(poScreenCenter);
-        SetKeyPreview(true);
         SetColor(clBtnFace);
         const char* caption = CaptionOf(type);
         SetCaption(caption ? caption : Application()->Title());
@@ -119,19 +116,6 @@ protected:
         win::RECT r = textRect_;
         win::DrawText(dc, text_.c_str(), static_cast<int>(text_.size()), &r, win::DT_WORDBREAK | win::DT_NOPREFIX);
         win::SelectObject(dc, old);
-    }
-
-    void PreviewKeyPress(char& key) override
-    {
-        TForm::PreviewKeyPress(key);
-        char wanted = AnsiUpperChar(key);
-        for (TButton* b : buttons_) {
-            if (key && AcceleratorOf(b->Caption()) == wanted) {
-                key = 0;
-                b->Click();
-                return;
-            }
-        }
     }
 
 private:
@@ -182,7 +166,6 @@ private:
             b->SetParent(this);
             if (k->button == defaultButton)
                 SetActiveControl(b);
-            buttons_.push_back(b);
             x += kButtonWidth + kButtonGap;
         }
     }
@@ -190,7 +173,6 @@ private:
     std::string text_;
     win::HICON icon_ = nullptr;
     win::RECT textRect_{};
-    std::vector<TButton*> buttons_;
 };
 
 } // namespace
