@@ -106,6 +106,8 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSELAST = 0x0209;
+// Outside WM_MOUSEFIRST..WM_MOUSELAST: it goes to the focus window, not the window under the pointer.
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_PARENTNOTIFY = 0x0210;
 constexpr UINT WM_ENTERMENULOOP = 0x0211;
 constexpr UINT WM_EXITMENULOOP = 0x0212;
@@ -149,6 +151,9 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr WPARAM MK_MBUTTON = 0x0010;
+
+// WM_MOUSEWHEEL: the signed high word of wParam in these units per notch; positive = away from the user.
+constexpr int WHEEL_DELTA = 120;
 
 // WM_SHOWWINDOW lParam when the show comes from an owner.
 constexpr LPARAM SW_PARENTCLOSING = 1;
