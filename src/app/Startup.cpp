@@ -2,7 +2,8 @@
 
 #include "app/DataLocation.h"
 #include "app/InstanceCheck.h"
-#include "app/Texts.h"
+#include "controls/ButtonGlyphs.h"
+#include "data/Texts.h"
 #include "data/AtlasLanguage.h"
 #include "data/AtlasStore.h"
 #include "data/FigurePictures.h"
@@ -27,11 +28,10 @@ namespace {
 
 constexpr int kNoDataText = 101;
 
-void InstallProgramTexts()
+void LoadProgramTexts()
 {
     if (std::optional<std::string_view> table = ResourceFile("strings/Texts.txt"))
         SetStringTable(ParseStringTable(*table));
-    ProgramText = LoadText;
 }
 
 void ShowNoDataMessage()
@@ -60,8 +60,9 @@ void InitModules()
     InitAtlasData();
     ClearFillBuffer();
     legend::InitLegendView();
-    InstallProgramTexts();
+    LoadProgramTexts();
     RegisterResourceArt();
+    RegisterControlLayoutClasses();
     OnPictureReadBusy = [](bool busy) { vcl::Screen()->SetCursor(busy ? vcl::crHourGlass : vcl::crDefault); };
 }
 

@@ -83,6 +83,26 @@ void LoadLanguageFiles(const std::string& legendName, const std::string& labelNa
     UpdateFigureCount();
 }
 
+void LoadLanguageFilesApart(const std::string& legendName, const std::string& labelName, const std::string& tableName,
+                            const std::function<void(const std::exception&)>& report)
+{
+    auto loadWhole = [&](std::unique_ptr<vcl::TMemoryStream>& stream, const std::string& name) {
+        if (stream)
+            return;
+        try {
+            stream = ReadWhole(name);
+        } catch (const std::exception& e) {
+            if (report)
+                report(e);
+        }
+    };
+    loadWhole(LegendTexts, legendName);
+    if (!LabelIndex && !LabelFile)
+        LoadIndexFile(LabelIndex, LabelFile, labelName, kLabelRecordSize);
+    loadWhole(TableTexts, tableName);
+    UpdateFigureCount();
+}
+
 void InitAtlasData()
 {
     FigureFile.reset();

@@ -8,6 +8,7 @@
 #include "platform/vcl/MemoryStream.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,6 +63,11 @@ void CloseAtlasData();
 // and replace the old ones only when both could be read, so a failed
 // language switch never mixes the languages; the error is then passed on.
 void LoadLanguageFiles(const std::string& legendName, const std::string& labelName, const std::string& tableName);
+// The three language files each on its own, for the start-up, where no other
+// language is loaded: a file already loaded is kept, one that cannot be read
+// is reported and left empty, and the others are still read.
+void LoadLanguageFilesApart(const std::string& legendName, const std::string& labelName, const std::string& tableName,
+                            const std::function<void(const std::exception&)>& report);
 // The whole file into a new stream; on an error the new, empty stream stays
 // in place and the error is passed on.
 void LoadWholeFile(std::unique_ptr<vcl::TMemoryStream>& stream, const std::string& name);

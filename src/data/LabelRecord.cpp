@@ -1,5 +1,7 @@
 #include "data/LabelRecord.h"
 
+#include "data/Texts.h"
+
 #include "data/ArrowHead.h"
 #include "data/AtlasStore.h"
 #include "data/ByteView.h"
@@ -20,7 +22,6 @@ std::array<uint16_t, kMaxLabels + 1> LabelTable{};
 int16_t LabelCount = 0;
 int32_t LabelFigure = -1;
 int16_t RecordStartFrame = 1;
-std::function<std::string(int)> ProgramText;
 
 namespace {
 
@@ -188,9 +189,13 @@ std::string_view LabelStoredText(int16_t index)
 std::string LabelText(int16_t index)
 {
     std::string text(LabelStoredText(index));
-    if (!text.empty() && text.front() == '*' && text.back() == '*' && ProgramText) {
+    if (!text.empty() && text.front() == '*' && text.back() == '*') {
+        // Without a string table (tests of the store alone) there is no suffix.
+        const std::string suffix = LoadText(kLegendReferenceText);
+        if (suffix.empty())
+            return text;
         text += ' ';
-        text += ProgramText(kLegendReferenceText);
+        text += suffix;
         if (text.size() > 255)
             text.resize(255);
     }

@@ -46,10 +46,6 @@ extern int32_t LabelFigure;
 // a new list height) never undoes the frame being shown.
 extern int16_t RecordStartFrame;
 
-// The program's texts (text 300 gives the suffix of legend references);
-// start-up sets it. Unset, references get no suffix.
-extern std::function<std::string(int)> ProgramText;
-
 // Loads the figure's record and fills the tables. No label index, a figure
 // outside it, a record that cannot be read, one shorter than its header or
 // whose header's offsets are out of order or beyond it: an empty record,

@@ -64,19 +64,27 @@ void LoadProgramCursors()
 
 void OpenMainData(const TAtlasFileNames& names, const std::function<void(const std::exception&)>& report)
 {
+    std::string first;
     try {
         OpenAtlasData(names);
         return;
     } catch (const std::exception& e) {
+        first = e.what();
         if (report)
             report(e);
     }
     // The store stops at the first whole file it cannot read; the ones after
-    // it are independent of it.
+    // it are independent of it. The file that failed fails again: it is
+    // reported once.
+    auto again = [&](const std::exception& e) {
+        if (report && first != e.what())
+            report(e);
+    };
+    LoadLanguageFilesApart(names.Legends, names.Labels, names.Tables, again);
     if (!SectionLines)
-        LoadReported([&] { LoadWholeFile(SectionLines, names.Strip); }, report);
+        LoadReported([&] { LoadWholeFile(SectionLines, names.Strip); }, again);
     if (!WindroseData && FileExistsOnReadyDrive(names.Windrose))
-        LoadReported([&] { LoadWholeFile(WindroseData, names.Windrose); }, report);
+        LoadReported([&] { LoadWholeFile(WindroseData, names.Windrose); }, again);
 }
 
 } // namespace zafirel

@@ -61,11 +61,6 @@ TOptions ReadOptions(const vcl::TIniFile& ini)
     return o;
 }
 
-std::string LoadProgramText(int n)
-{
-    return ProgramText ? ProgramText(n) : std::string();
-}
-
 std::string WithBackslash(std::string dir)
 {
     if (!dir.empty() && dir.back() != '\\' && dir.back() != '/')

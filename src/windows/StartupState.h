@@ -4,6 +4,7 @@
 // The entry routine and the main window's creation set them; the program's
 // windows read them.
 
+#include "data/Texts.h"
 #include "platform/kernel/WinTypes.h"
 #include "platform/vcl/IniFile.h"
 
@@ -76,9 +77,8 @@ std::string LanguageDirectory(int16_t language);
 // their defaults.
 TOptions ReadOptions(const vcl::TIniFile& ini);
 
-// Text n of the program's texts in the chosen language, through the hook the
-// start-up sets (ProgramText); "" before it is set.
-std::string LoadProgramText(int n);
+// Text n of the program's texts in the chosen language.
+inline std::string LoadProgramText(int n) { return LoadText(n); }
 
 // dir with a backslash at its end (a Linux "/" counts as one); "" stays "".
 std::string WithBackslash(std::string dir);

@@ -6,6 +6,7 @@
 #include "data/PictureView.h"
 
 #include "AtlasFixture.h"
+#include "TextsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,13 +73,16 @@ TEST_F(LabelRecordTest, TablesAndLookups)
 TEST_F(LabelRecordTest, LegendReferencesGetTheSuffix)
 {
     OpenRecords({MakeLabelRecord({}, {{"*Hepar*", {}}, {"*Hepar", {}}, {"*" + std::string(250, 'a') + "*", {}}})});
-    ProgramText = [](int n) { return n == 300 ? std::string("s. Legende") : std::string(); };
+    test::TextsGuard texts;
+    Language = 1;
+    SetStringTable({{300, "s. Legende"}});
     LoadLabelRecord(0);
     EXPECT_EQ(LabelText(1), "*Hepar* s. Legende");
     EXPECT_EQ(LabelText(2), "*Hepar");
     EXPECT_EQ(LabelText(3).size(), 255u);
     EXPECT_EQ(LabelStoredText(1), "*Hepar*");
-    ProgramText = nullptr;
+    SetStringTable({});
+    EXPECT_EQ(LabelText(1), "*Hepar*");
 }
 
 TEST_F(LabelRecordTest, PositionsOnTheShownPicture)

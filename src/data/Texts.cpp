@@ -1,4 +1,4 @@
-#include "app/Texts.h"
+#include "data/Texts.h"
 
 #include "data/AtlasLanguage.h"
 #include "platform/kernel/Cp1252.h"

@@ -2,7 +2,7 @@
 // The program's own string table and a guard that puts the table and the
 // language back after a test.
 
-#include "app/Texts.h"
+#include "data/Texts.h"
 #include "data/AtlasLanguage.h"
 #include "platform/kernel/Cp1252.h"
 
