@@ -11,10 +11,7 @@
 #include "windows/Startbild.h"
 #include "windows/StartupState.h"
 
-#include "atlasgen/AtlasWriter.h"
-#include "atlasgen/CanvasPainting.h"
-#include "atlasgen/CatalogAtlas.h"
-#include "atlasgen/FullAtlas.h"
+#include "../FullAtlasDir.h"
 
 #include "platform/kernel/Clock.h"
 #include "platform/user/Session.h"
@@ -22,44 +19,12 @@
 #include "platform/vcl/Form.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <stdexcept>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Written once per run, removed at exit. A child process writes it, so
-// that the memory the writer takes does not count as the program's.
-struct FullAtlasDir {
-    FullAtlasDir()
-    {
-        dir = fs::temp_directory_path() / ("zafirel-startup-bench-" + std::to_string(::getpid()));
-        const pid_t writer = ::fork();
-        if (writer == 0) {
-            const atlasgen::BuiltAtlas demo = atlasgen::BuildCatalogAtlas(atlasgen::DemoCatalog());
-            atlasgen::WriteAtlas(atlasgen::BuildFullAtlas(demo, atlasgen::DemoCatalog()), dir);
-            atlasgen::ReleaseTextCaches();
-            ::_exit(0);
-        }
-        int status = 0;
-        if (writer < 0 || ::waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            throw std::runtime_error("the full-size atlas could not be written");
-    }
-    ~FullAtlasDir()
-    {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    fs::path dir;
-};
-
-const FullAtlasDir& Atlas()
+const benchatlas::FullAtlasDir& Atlas()
 {
-    static FullAtlasDir atlas;
+    static benchatlas::FullAtlasDir atlas("startup-bench");
     return atlas;
 }
 
