@@ -3,7 +3,7 @@
 // fixed order in which the illustration page is brought up to date. The
 // window supplies each step; a step it lacks is skipped.
 
-#include "pages/History.h"
+#include "windows/History.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "pages/FigureNavigation.h"
-#include "pages/History.h"
-#include "pages/ViewerCommand.h"
+#include "windows/History.h"
+#include "windows/ViewerCommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "pages/History.h"
+#include "windows/History.h"
 
-#include "pages/ViewerCommand.h"
+#include "windows/ViewerCommand.h"
 
 #include <algorithm>
 

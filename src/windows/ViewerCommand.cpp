@@ -1,4 +1,4 @@
-#include "pages/ViewerCommand.h"
+#include "windows/ViewerCommand.h"
 
 namespace zafirel {
 
