@@ -3,22 +3,42 @@
 #include "pages/MainData.h"
 #include "pages/MainLegends.h"
 #include "pages/PageBar.h"
+#include "pages/ZoomKnob.h"
 #include "windows/FormResource.h"
 #include "windows/Frage.h"
 #include "windows/Startbild.h"
 #include "windows/StartupState.h"
 
+#include "controls/ButtonGlyphs.h"
+#include "controls/KSButton.h"
 #include "data/AtlasFiles.h"
 #include "data/AtlasLanguage.h"
 #include "legend/LegendModule.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/DrawGrid.h"
+#include "platform/vcl/Edit.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/ListBox.h"
+#include "platform/vcl/Memo.h"
+#include "platform/vcl/MenuItem.h"
+#include "platform/vcl/Notebook.h"
 #include "platform/vcl/PaintBox.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/PopupMenu.h"
+#include "platform/vcl/PrintDialog.h"
+#include "platform/vcl/Bevel.h"
+#include "platform/vcl/Shape.h"
+#include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/StringGrid.h"
+#include "platform/vcl/TabSet.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/ScrollBar.h"
 #include "resources/ResourceArt.h"
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
 
 namespace zafirel {
 
@@ -28,7 +48,8 @@ namespace {
 
 constexpr int kPageCount = 4;
 constexpr int kPageBarCaptionsText = 400;
-constexpr int kMainCaptionText = 100;
+constexpr int kIndexLabelText = 405;
+constexpr int kGlossaryLabelText = 406;
 constexpr int kCloseQuestionText = 103;
 constexpr int kDesignWidth = 640;
 constexpr int kDesignHeight = 480;
@@ -37,35 +58,177 @@ constexpr int kDesignHeight = 480;
 
 T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
 {
+    RegisterZoomKnobLayoutClass();
     vcl::TLayoutHandlers handlers;
     handlers.Add("FormCreate", this, &T_Main::FormCreate);
     handlers.Add("FormShow", this, &T_Main::FormShow);
     handlers.Add("FormCloseQuery", this, &T_Main::FormCloseQuery);
     handlers.Add("FormClose", this, &T_Main::FormClose);
     handlers.Add("FormDestroy", this, &T_Main::FormDestroy);
+    handlers.Add("FormResize", this, &T_Main::FormResize);
+    handlers.Add("pmBeendenClick", this, &T_Main::pmBeendenClick);
     handlers.Add("pbLaeuferPaint", this, &T_Main::pbLaeuferPaint);
+    handlers.Add("pbLaeuferMouseMove", this, &T_Main::pbLaeuferMouseMove);
+    handlers.Add("pbLaeuferMouseUp", this, &T_Main::pbLaeuferMouseUp);
+    handlers.Add("nbZafirelPageChanged", this, &T_Main::nbZafirelPageChanged);
+    handlers.Add("pbBildPaint", this, &T_Main::pbBildPaint);
+    handlers.Add("pbBildMouseDown", this, &T_Main::pbBildMouseDown);
+    handlers.Add("pbBildMouseMove", this, &T_Main::pbBildMouseMove);
+    handlers.Add("pbBildMouseUp", this, &T_Main::pbBildMouseUp);
+    handlers.Add("paZoomMouseDown", this, &T_Main::paZoomMouseDown);
+    handlers.Add("paZoomMouseMove", this, &T_Main::paZoomMouseMove);
+    handlers.Add("paZoomMouseUp", this, &T_Main::paZoomMouseUp);
+    handlers.Add("ubZoomMouseUp", this, &T_Main::ubZoomMouseUp);
+    handlers.Add("ubEndpunkteClick", this, &T_Main::ubEndpunkteClick);
+    handlers.Add("ubBeschriftungsLeisteClick", this, &T_Main::ubBeschriftungsLeisteClick);
+    handlers.Add("pmBeschriftungClick", this, &T_Main::pmBeschriftungClick);
+    AddNavigationHandlers(handlers);
+    AddLegendPaneHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
-    pbLaeufer = LayoutComponent<vcl::TPaintBox>(*this, "pbLaeufer");
-    pbInh = LayoutComponent<vcl::TPaintBox>(*this, "pbInh");
-    pbLegInh = LayoutComponent<vcl::TPaintBox>(*this, "pbLegInh");
-    pbLegAbb = LayoutComponent<vcl::TPaintBox>(*this, "pbLegAbb");
-    pbStrich = LayoutComponent<vcl::TPaintBox>(*this, "pbStrich");
-    pbBild = LayoutComponent<vcl::TPaintBox>(*this, "pbBild");
-    pbWindrose = LayoutComponent<vcl::TPaintBox>(*this, "pbWindrose");
-    pbLegReg = LayoutComponent<vcl::TPaintBox>(*this, "pbLegReg");
-    pbLegTab = LayoutComponent<vcl::TPaintBox>(*this, "pbLegTab");
-    scVLegInh = LayoutComponent<vcl::TScrollBar>(*this, "scVLegInh");
-    scHLegInh = LayoutComponent<vcl::TScrollBar>(*this, "scHLegInh");
-    scVLegAbb = LayoutComponent<vcl::TScrollBar>(*this, "scVLegAbb");
-    scHLegAbb = LayoutComponent<vcl::TScrollBar>(*this, "scHLegAbb");
-    scVLegReg = LayoutComponent<vcl::TScrollBar>(*this, "scVLegReg");
-    scHLegReg = LayoutComponent<vcl::TScrollBar>(*this, "scHLegReg");
-    scVLegTab = LayoutComponent<vcl::TScrollBar>(*this, "scVLegTab");
-    scHLegTab = LayoutComponent<vcl::TScrollBar>(*this, "scHLegTab");
+    FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());
+    LoadButtonGlyph(*sbQuizNext, "SBQUIZNEXT");
+    LoadButtonGlyph(*sbQuizBeenden, "SBQUIZEND");
     SetMessageHandler(WM_INSTANCEQUERY, this, &T_Main::WMInstanceQuery);
     SetMessageHandler(WM_LINKHOVER, this, &T_Main::WMLinkHover);
+    SetMessageHandler(win::WM_GETMINMAXINFO, this, &T_Main::WMGetMinMaxInfo);
     _Main = this;
+}
+
+void T_Main::FindLayoutComponents()
+{
+    auto find = [this](auto*& field, const char* name) {
+        field = LayoutComponent<std::remove_reference_t<decltype(*field)>>(*this, name);
+    };
+#define ZF_FIND(name) find(name, #name)
+    ZF_FIND(ubMenu);
+    ZF_FIND(pbLaeufer);
+    ZF_FIND(nbZafirel);
+
+    ZF_FIND(pbInh);
+    ZF_FIND(laHauptKap);
+    ZF_FIND(ubHauptKapitel);
+    ZF_FIND(ubIconInhLeft);
+    ZF_FIND(ubIconInhRight);
+    ZF_FIND(shLegInh);
+    ZF_FIND(pbLegInh);
+    ZF_FIND(dgKapitel);
+    ZF_FIND(paClearKapitel);
+    ZF_FIND(dgIconInh);
+    ZF_FIND(scVLegInh);
+    ZF_FIND(scHLegInh);
+
+    ZF_FIND(shLegAbb);
+    ZF_FIND(shAbbBildL);
+    ZF_FIND(shAbbBildR);
+    ZF_FIND(pbLegAbb);
+    ZF_FIND(pbStrich);
+    ZF_FIND(pbBild);
+    ZF_FIND(beAbbB1);
+    ZF_FIND(beAbbB2);
+    ZF_FIND(beAbbB3);
+    ZF_FIND(beAbbB4);
+    ZF_FIND(ubEndpunkte);
+    ZF_FIND(ubBeschriftung);
+    ZF_FIND(ubBeschriftungsLeiste);
+    ZF_FIND(ubZoom);
+    ZF_FIND(ubTab);
+    ZF_FIND(ubNotiz);
+    ZF_FIND(pbWindrose);
+    ZF_FIND(ubBack);
+    ZF_FIND(ubAbbNext);
+    ZF_FIND(ubAbbPrev);
+    ZF_FIND(scHLegAbb);
+    ZF_FIND(scVLegAbb);
+    ZF_FIND(dgRundum);
+    ZF_FIND(paQuiz);
+    ZF_FIND(sbQuizNext);
+    ZF_FIND(sbQuizBeenden);
+    ZF_FIND(laQuiz2);
+    ZF_FIND(laQuizAnz);
+    ZF_FIND(laQuiz1);
+    ZF_FIND(paZoom);
+    ZF_FIND(paRichtig);
+    ZF_FIND(dgFocus);
+
+    ZF_FIND(shLegReg);
+    ZF_FIND(pbLegReg);
+    ZF_FIND(laReg);
+    ZF_FIND(laGlos);
+    ZF_FIND(edReg);
+    ZF_FIND(dgReg);
+    ZF_FIND(lbSiehe);
+    ZF_FIND(ubIconRegLeft);
+    ZF_FIND(dgIconReg);
+    ZF_FIND(ubIconRegRight);
+    ZF_FIND(scVLegReg);
+    ZF_FIND(scHLegReg);
+    ZF_FIND(edGlos);
+    ZF_FIND(dgGlos);
+    ZF_FIND(meGlos);
+    ZF_FIND(nbAPS);
+    ZF_FIND(laAbk);
+    ZF_FIND(laPrae);
+    ZF_FIND(laSuff);
+    ZF_FIND(sgAbk);
+    ZF_FIND(sgPrae);
+    ZF_FIND(sgSuff);
+    ZF_FIND(tsAPS);
+
+    ZF_FIND(dgTab);
+    ZF_FIND(dgIconTab);
+    ZF_FIND(shLegTab);
+    ZF_FIND(pbLegTab);
+    ZF_FIND(scVLegTab);
+    ZF_FIND(scHLegTab);
+
+    ZF_FIND(pmMenu);
+    ZF_FIND(pmInhalt);
+    ZF_FIND(pmAbbildung);
+    ZF_FIND(pmRegister);
+    ZF_FIND(pmTabellen);
+    ZF_FIND(pmT0);
+    ZF_FIND(pmKapitel);
+    ZF_FIND(pmSammlung);
+    ZF_FIND(pmNotiz);
+    ZF_FIND(pmNotizBearbeiten);
+    ZF_FIND(pmNotizUebersicht);
+    ZF_FIND(pmNotizLoeschen);
+    ZF_FIND(pmGeheZu);
+    ZF_FIND(pmT1);
+    ZF_FIND(pmNaechste);
+    ZF_FIND(pmVorherige);
+    ZF_FIND(pmChronik);
+    ZF_FIND(pmWindrose);
+    ZF_FIND(pmAnsicht);
+    ZF_FIND(pmTabelle);
+    ZF_FIND(pmT2);
+    ZF_FIND(pmEndpunkte);
+    ZF_FIND(pmBeschriftung);
+    ZF_FIND(pmBeschriftungsLeiste);
+    ZF_FIND(pmT4);
+    ZF_FIND(pm100);
+    ZF_FIND(pm200);
+    ZF_FIND(pmQuiz);
+    ZF_FIND(pmT3);
+    ZF_FIND(pmKopieren);
+    ZF_FIND(pmDrucken);
+    ZF_FIND(pmT5);
+    ZF_FIND(pmOptionen);
+    ZF_FIND(pmHilfe);
+    ZF_FIND(pmT6);
+    ZF_FIND(pmBeenden);
+    ZF_FIND(pmHauptkapitel);
+    ZF_FIND(pmEdit);
+    ZF_FIND(pAusschneiden);
+    ZF_FIND(pKopieren);
+    ZF_FIND(pEinfuegen);
+    ZF_FIND(pLoeschen);
+    ZF_FIND(pmRechts);
+    ZF_FIND(PrintDialog);
+#undef ZF_FIND
+    for (int i = 0; i < kMainChapters; ++i)
+        find(pmHK[i], ("pmHK" + std::to_string(i + 1)).c_str());
 }
 
 T_Main::~T_Main()
@@ -100,6 +263,7 @@ void T_Main::FormCreate(vcl::TObject*)
     vcl::TApplication* app = vcl::Application();
     app->SetHintPause(800);
     app->OnIdle = [this](vcl::TObject* sender, bool& done) { AppIdle(sender, done); };
+    app->OnActivate = [this](vcl::TObject* sender) { AppActivate(sender); };
 
     Options = ReadOptions(*IniFile);
     Language = ReadLanguage(*IniFile);
@@ -107,25 +271,34 @@ void T_Main::FormCreate(vcl::TObject*)
     const int height = IniFile->ReadInteger(kSettingsSection, key::Height, kDesignHeight);
     PlaceWindow(width, height);
 
-    // The notebook is not there yet: the bar shows the pages without one.
     CreatePageBar(
         TPageBarBox{[this] { return pbLaeufer->Canvas(); },
                     [this] { return win::SIZE{pbLaeufer->Width(), pbLaeufer->Height()}; },
                     [this](int16_t cursor) { pbLaeufer->SetCursor(cursor); }},
-        TPageBarNotebook{}, kPageCount, 0, LoadProgramText(kPageBarCaptionsText));
+        TPageBarNotebook{[this] { return nbZafirel->PageCount(); }, [this] { return nbZafirel->PageIndex(); },
+                         [this](int page) { nbZafirel->SetPageIndex(page); }},
+        kPageCount, kContentsPage, LoadProgramText(kPageBarCaptionsText));
 
-    SetCaption(LoadProgramText(kMainCaptionText));
+    laReg->SetCaption(LoadProgramText(kIndexLabelText));
+    laGlos->SetCaption(LoadProgramText(kGlossaryLabelText));
+    UpdateCaption(kContentsPage);
+    ArrangeControls(this);
     legend::LegendStartup();
+    nbZafirel->SetPageIndex(kContentsPage);
 
     pbBild->Canvas()->Font()->SetPixelsPerInch(vcl::kScreenPixelsPerInch);
     vcl::TControlStyle style = pbBild->ControlStyle();
     pbBild->SetControlStyle(style.Include(vcl::csOpaque));
+    // The label list and the chapter list draw in their own fonts.
+    dgRundum->Canvas()->SetFont(*dgRundum->Font());
+    dgKapitel->Canvas()->SetFont(*dgKapitel->Font());
 
     OpenData();
 
     const std::string help = FindDataFile(std::string(BaseName) + ".hlp", ExeDir + LangDir, CdDir + LangDir);
     app->SetHelpFile(help);
 
+    UseLowColorSideBar();
     SetUpIllustrationPage();
     Ready = true;
 }
@@ -136,8 +309,9 @@ void T_Main::OpenData()
     OpenMainData(FindAtlasFileNames(ExeDir, CdDir, LangDir),
                  [](const std::exception& e) { vcl::Application()->HandleException(e); });
     // The views exist whatever could be read: every pane can rely on them.
-    CreateMainLegends({pbLegInh, scVLegInh, scHLegInh}, {pbLegAbb, scVLegAbb, scHLegAbb},
-                      {pbLegReg, scVLegReg, scHLegReg}, {pbLegTab, scVLegTab, scHLegTab}, MainHandle);
+    CreateMainLegends({pbLegInh, scVLegInh, scHLegInh, shLegInh}, {pbLegAbb, scVLegAbb, scHLegAbb, shLegAbb},
+                      {pbLegReg, scVLegReg, scHLegReg, shLegReg}, {pbLegTab, scVLegTab, scHLegTab, shLegTab},
+                      MainHandle);
 }
 
 void T_Main::FormShow(vcl::TObject*)
@@ -159,11 +333,6 @@ void T_Main::FormClose(vcl::TObject*, vcl::TCloseAction& action)
 void T_Main::pmBeendenClick(vcl::TObject*)
 {
     Close();
-}
-
-void T_Main::pbLaeuferPaint(vcl::TObject*)
-{
-    PaintPageBar();
 }
 
 void T_Main::AppIdle(vcl::TObject*, bool&)

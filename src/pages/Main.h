@@ -1,9 +1,19 @@
 #pragma once
-// The main window: the page selector bar down its left edge and the four
-// pages. Its creation loads the atlas; its destruction frees it.
+// The main window: the menu button and the page selector bar down its left
+// edge, and the notebook nbZafirel with its four pages (contents,
+// illustration, index and glossary, tables). Its creation loads the atlas;
+// its destruction frees it.
+//
+// The window's code is split by area: Main.cpp (creation and life),
+// MainLayout.cpp (placing the controls, size, colours), MainPages.cpp (page
+// switch and caption), MainIllustration.cpp (the picture), MainNavigation.cpp
+// (going to figures, history), MainLegendPanes.cpp (the legend panes).
+
+#include "pages/FigureNavigation.h"
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/FormTypes.h"
+#include "platform/vcl/LayoutHandlers.h"
 #include "platform/vcl/Message.h"
 
 #include "platform/user/Messages.h"
@@ -13,9 +23,25 @@
 #include <cstdint>
 
 namespace vcl {
+class TBevel;
+class TDrawGrid;
+class TEdit;
+class TFont;
+class TLabel;
+class TListBox;
+class TMemo;
+class TMenuItem;
+class TNotebook;
 class TPaintBox;
 class TPanel;
+class TPopupMenu;
+class TPrintDialog;
 class TScrollBar;
+class TShape;
+class TSpeedButton;
+class TStringGrid;
+class TTabSet;
+class TWinControl;
 } // namespace vcl
 
 namespace zafirel {
@@ -33,55 +59,198 @@ inline constexpr win::LRESULT kInstanceAnswer = 15;
 inline constexpr int kMinMainWidth = 640;
 inline constexpr int kMinMainHeight = 480;
 
+// The notebook's pages.
+inline constexpr int kContentsPage = 0;
+inline constexpr int kIllustrationPage = 1;
+inline constexpr int kIndexPage = 2;
+inline constexpr int kTablesPage = 3;
+
+// The side bar's colour, and its colour on displays of 8 bits or fewer
+// (palette index 8).
+inline constexpr int32_t kSideBarGreen = 0x008EC18A;
+inline constexpr int32_t LowColor = 0x01000008;
+
 class T_Main : public vcl::TForm {
 public:
     explicit T_Main(vcl::TComponent* owner);
     ~T_Main() override;
 
+    // ---- The frame ----
+    TKSButton* ubMenu = nullptr;
     vcl::TPaintBox* pbLaeufer = nullptr;
+    vcl::TNotebook* nbZafirel = nullptr;
+
+    // ---- Page 0, contents ----
     vcl::TPaintBox* pbInh = nullptr;
+    vcl::TLabel* laHauptKap = nullptr;
+    TKSButton* ubHauptKapitel = nullptr;
+    TKSButton* ubIconInhLeft = nullptr;
+    TKSButton* ubIconInhRight = nullptr;
+    vcl::TShape* shLegInh = nullptr;
     vcl::TPaintBox* pbLegInh = nullptr;
+    vcl::TDrawGrid* dgKapitel = nullptr;
+    vcl::TPanel* paClearKapitel = nullptr;
+    vcl::TDrawGrid* dgIconInh = nullptr;
+    vcl::TScrollBar* scVLegInh = nullptr;
+    vcl::TScrollBar* scHLegInh = nullptr;
+
+    // ---- Page 1, illustration ----
+    vcl::TShape* shLegAbb = nullptr;
+    vcl::TShape* shAbbBildL = nullptr;
+    vcl::TShape* shAbbBildR = nullptr;
     vcl::TPaintBox* pbLegAbb = nullptr;
     vcl::TPaintBox* pbStrich = nullptr;
     vcl::TPaintBox* pbBild = nullptr;
+    vcl::TBevel* beAbbB1 = nullptr;
+    vcl::TBevel* beAbbB2 = nullptr;
+    vcl::TBevel* beAbbB3 = nullptr;
+    vcl::TBevel* beAbbB4 = nullptr;
+    TKSButton* ubEndpunkte = nullptr;
+    TKSButton* ubBeschriftung = nullptr;
+    TKSButton* ubBeschriftungsLeiste = nullptr;
+    TKSButton* ubZoom = nullptr;
+    TKSButton* ubTab = nullptr;
+    TKSButton* ubNotiz = nullptr;
     vcl::TPaintBox* pbWindrose = nullptr;
-    vcl::TPaintBox* pbLegReg = nullptr;
-    vcl::TPaintBox* pbLegTab = nullptr;
-    vcl::TScrollBar* scVLegInh = nullptr;
-    vcl::TScrollBar* scHLegInh = nullptr;
-    vcl::TScrollBar* scVLegAbb = nullptr;
+    TKSButton* ubBack = nullptr;
+    TKSButton* ubAbbNext = nullptr;
+    TKSButton* ubAbbPrev = nullptr;
     vcl::TScrollBar* scHLegAbb = nullptr;
+    vcl::TScrollBar* scVLegAbb = nullptr;
+    vcl::TDrawGrid* dgRundum = nullptr;
+    vcl::TPanel* paQuiz = nullptr;
+    vcl::TSpeedButton* sbQuizNext = nullptr;
+    vcl::TSpeedButton* sbQuizBeenden = nullptr;
+    vcl::TLabel* laQuiz2 = nullptr;
+    vcl::TLabel* laQuizAnz = nullptr;
+    vcl::TLabel* laQuiz1 = nullptr;
+    TZoomKnob* paZoom = nullptr;
+    vcl::TPanel* paRichtig = nullptr;
+    vcl::TDrawGrid* dgFocus = nullptr;
+
+    // ---- Page 2, index and glossary ----
+    vcl::TShape* shLegReg = nullptr;
+    vcl::TPaintBox* pbLegReg = nullptr;
+    vcl::TLabel* laReg = nullptr;
+    vcl::TLabel* laGlos = nullptr;
+    vcl::TEdit* edReg = nullptr;
+    vcl::TDrawGrid* dgReg = nullptr;
+    vcl::TListBox* lbSiehe = nullptr;
+    TKSButton* ubIconRegLeft = nullptr;
+    vcl::TDrawGrid* dgIconReg = nullptr;
+    TKSButton* ubIconRegRight = nullptr;
     vcl::TScrollBar* scVLegReg = nullptr;
     vcl::TScrollBar* scHLegReg = nullptr;
+    vcl::TEdit* edGlos = nullptr;
+    vcl::TDrawGrid* dgGlos = nullptr;
+    vcl::TMemo* meGlos = nullptr;
+    vcl::TNotebook* nbAPS = nullptr;
+    vcl::TLabel* laAbk = nullptr;
+    vcl::TLabel* laPrae = nullptr;
+    vcl::TLabel* laSuff = nullptr;
+    vcl::TStringGrid* sgAbk = nullptr;
+    vcl::TStringGrid* sgPrae = nullptr;
+    vcl::TStringGrid* sgSuff = nullptr;
+    vcl::TTabSet* tsAPS = nullptr;
+
+    // ---- Page 3, tables ----
+    vcl::TDrawGrid* dgTab = nullptr;
+    vcl::TDrawGrid* dgIconTab = nullptr;
+    vcl::TShape* shLegTab = nullptr;
+    vcl::TPaintBox* pbLegTab = nullptr;
     vcl::TScrollBar* scVLegTab = nullptr;
     vcl::TScrollBar* scHLegTab = nullptr;
 
+    // ---- Menus and dialogs ----
+    vcl::TPopupMenu* pmMenu = nullptr;
+    vcl::TMenuItem* pmInhalt = nullptr;
+    vcl::TMenuItem* pmAbbildung = nullptr;
+    vcl::TMenuItem* pmRegister = nullptr;
+    vcl::TMenuItem* pmTabellen = nullptr;
+    vcl::TMenuItem* pmT0 = nullptr;
+    vcl::TMenuItem* pmKapitel = nullptr;
+    vcl::TMenuItem* pmSammlung = nullptr;
+    vcl::TMenuItem* pmNotiz = nullptr;
+    vcl::TMenuItem* pmNotizBearbeiten = nullptr;
+    vcl::TMenuItem* pmNotizUebersicht = nullptr;
+    vcl::TMenuItem* pmNotizLoeschen = nullptr;
+    vcl::TMenuItem* pmGeheZu = nullptr;
+    vcl::TMenuItem* pmT1 = nullptr;
+    vcl::TMenuItem* pmNaechste = nullptr;
+    vcl::TMenuItem* pmVorherige = nullptr;
+    vcl::TMenuItem* pmChronik = nullptr;
+    vcl::TMenuItem* pmWindrose = nullptr;
+    vcl::TMenuItem* pmAnsicht = nullptr;
+    vcl::TMenuItem* pmTabelle = nullptr;
+    vcl::TMenuItem* pmT2 = nullptr;
+    vcl::TMenuItem* pmEndpunkte = nullptr;
+    vcl::TMenuItem* pmBeschriftung = nullptr;
+    vcl::TMenuItem* pmBeschriftungsLeiste = nullptr;
+    vcl::TMenuItem* pmT4 = nullptr;
+    vcl::TMenuItem* pm100 = nullptr;
+    vcl::TMenuItem* pm200 = nullptr;
+    vcl::TMenuItem* pmQuiz = nullptr;
+    vcl::TMenuItem* pmT3 = nullptr;
+    vcl::TMenuItem* pmKopieren = nullptr;
+    vcl::TMenuItem* pmDrucken = nullptr;
+    vcl::TMenuItem* pmT5 = nullptr;
+    vcl::TMenuItem* pmOptionen = nullptr;
+    vcl::TMenuItem* pmHilfe = nullptr;
+    vcl::TMenuItem* pmT6 = nullptr;
+    vcl::TMenuItem* pmBeenden = nullptr;
+    vcl::TPopupMenu* pmHauptkapitel = nullptr;
+    static constexpr int kMainChapters = 11;
+    vcl::TMenuItem* pmHK[kMainChapters] = {}; // pmHK1 .. pmHK11
+    vcl::TPopupMenu* pmEdit = nullptr;
+    vcl::TMenuItem* pAusschneiden = nullptr;
+    vcl::TMenuItem* pKopieren = nullptr;
+    vcl::TMenuItem* pEinfuegen = nullptr;
+    vcl::TMenuItem* pLoeschen = nullptr;
+    vcl::TPopupMenu* pmRechts = nullptr;
+    vcl::TPrintDialog* PrintDialog = nullptr;
+
+    // ---- Creation and life (Main.cpp) ----
     void FormCreate(vcl::TObject* sender);
     void FormShow(vcl::TObject* sender);
     void FormCloseQuery(vcl::TObject* sender, bool& canClose);
     void FormClose(vcl::TObject* sender, vcl::TCloseAction& action);
     void FormDestroy(vcl::TObject* sender);
     void pmBeendenClick(vcl::TObject* sender);
-    void pbLaeuferPaint(vcl::TObject* sender);
     void AppIdle(vcl::TObject* sender, bool& done);
     void WMInstanceQuery(vcl::TMessage& msg);
     void WMLinkHover(vcl::TMessage& msg);
 
-    // The illustration page (MainIllustration.cpp).
-    TKSButton* ubEndpunkte = nullptr;
-    TKSButton* ubBeschriftung = nullptr;
-    TKSButton* ubBeschriftungsLeiste = nullptr;
-    TKSButton* ubZoom = nullptr;
-    TZoomKnob* paZoom = nullptr;
-    vcl::TPanel* paAbbildung = nullptr; // the page, until the notebook holds it
+    // ---- Layout, size and colours (MainLayout.cpp) ----
+    void ArrangeControls(vcl::TObject* sender);
+    void FormResize(vcl::TObject* sender);
+    void WMGetMinMaxInfo(vcl::TMessage& msg);
+    void SetLowColorButton(TKSButton& button);
+    // On a display of 8 bits or fewer the side bar takes LowColor.
+    void UseLowColorSideBar();
+
+    // ---- Page switch and caption (MainPages.cpp) ----
+    void UpdateCaption(int16_t page);
+    void SelectChapterOfFigure();
+    void ShowPage(int16_t page);
+    void nbZafirelPageChanged(vcl::TObject* sender);
+    void pbLaeuferPaint(vcl::TObject* sender);
+    void pbLaeuferMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
+    void pbLaeuferMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    int16_t PageIndex() const;
+    // The figure the tables page's pane shows; -1 while no table is chosen.
+    int32_t TablesPaneFigure() const;
+
+    // ---- Illustration page (MainIllustration.cpp) ----
     TIllustration Illustration;
     int32_t CurrentFigure = -1;
     bool PaintEnabled = true;
-    int PageIndex = 0;
+    // Set while a quiz runs.
+    bool QuizActive = false;
 
     void SetUpIllustrationPage();
-    void ShowPage(int page);
-    void ShowFigureOnPage(int32_t figure);
+    // Picture box, frame line and label list across the page: the list
+    // takes room when shown with something to show.
+    void PlaceLabelList();
     void LoadPicture(int32_t zoom, bool compose);
     void ComposePicture();
     void ZoomAtCursor(int32_t newZoom);
@@ -102,15 +271,68 @@ public:
     void IllustrationIdle();
     void AppActivate(vcl::TObject* sender);
 
+    // ---- Figure navigation and history (MainNavigation.cpp) ----
+    TFigureNavigation Navigation;
+
+    void AddNavigationHandlers(vcl::TLayoutHandlers& handlers);
+    void GotoFigure(int32_t figure, bool addHistory, bool showTable);
+    bool StepBack();
+    void ubAbbNextClick(vcl::TObject* sender);
+    void ubAbbPrevClick(vcl::TObject* sender);
+    void pmChronikClick(vcl::TObject* sender);
+    void ubBackMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void WMViewerCommand(vcl::TMessage& msg);
+
+    // ---- Legend panes (MainLegendPanes.cpp) ----
+    void AddLegendPaneHandlers(vcl::TLayoutHandlers& handlers);
+    void scVLegInhChange(vcl::TObject* sender);
+    void scVLegAbbChange(vcl::TObject* sender);
+    void scVLegRegChange(vcl::TObject* sender);
+    void scVLegTabChange(vcl::TObject* sender);
+    void scHLegInhChange(vcl::TObject* sender);
+    void scHLegAbbChange(vcl::TObject* sender);
+    void scHLegRegChange(vcl::TObject* sender);
+    void scHLegTabChange(vcl::TObject* sender);
+    void pbLegInhPaint(vcl::TObject* sender);
+    void pbLegAbbPaint(vcl::TObject* sender);
+    void pbLegRegPaint(vcl::TObject* sender);
+    void pbLegTabPaint(vcl::TObject* sender);
+    void pbLegInhMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
+    void pbLegAbbMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
+    void pbLegRegMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
+    void pbLegTabMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
+    void pbLegInhMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void pbLegAbbMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void pbLegRegMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void pbLegTabMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void pbLegInhMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void pbLegAbbMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void pbLegRegMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void pbLegTabMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void SetLegendHeight(bool big);
+    void ubTabClick(vcl::TObject* sender);
+
 private:
-    void CreateIllustrationControls();
-    void PlacePictureBox();
+    void FindLayoutComponents();
     void EndZoomKnobDrag();
     void ApplyLoadedPicture();
     void Redraw();
     void PlaceWindow(int width, int height);
     void OpenData();
+    void SaveWindowSize();
+    void ArrangeContentsPage();
+    void ArrangeIllustrationPage();
+    void ArrangeIndexPage();
+    void ArrangeTablesPage();
+    void SetMenuStates(int16_t page);
 };
+
+// Gives the control the focus unless it or a parent below the form is
+// hidden or disabled.
+void FocusIfShowing(vcl::TWinControl& control);
+
+// The height of a one-line edit in the font.
+int16_t RowHeightFor(vcl::TFont& font);
 
 // The window's bounds on a screen: the size held to at least the smallest
 // window and at most the screen, the designed place moved onto the screen.

@@ -11,6 +11,7 @@
 #include "windows/FormResource.h"
 #include "windows/StartupState.h"
 
+#include "data/FigurePictures.h"
 #include "data/LabelRecord.h"
 #include "data/PictureView.h"
 #include "platform/gdi/DcAttributes.h"
@@ -19,6 +20,8 @@
 #include "platform/user/VirtualKeys.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Canvas.h"
+#include "platform/vcl/DrawGrid.h"
+#include "platform/vcl/Notebook.h"
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/Shape.h"
@@ -35,16 +38,6 @@ namespace zafirel {
 
 namespace {
 
-constexpr int kIllustrationPage = 1;
-constexpr int kPages = 4;
-// The side bar left of the picture, and the label list right of it, in the
-// notebook's client coordinates.
-constexpr int kNotebookLeft = 25;
-constexpr int kNotebookWidth = 606;
-constexpr int kNotebookHeight = 453;
-constexpr vcl::TColor kSideBarGreen = 0x008EC18A;
-constexpr int kSideBarRight = 26;
-constexpr int kLabelListWidth = 140;
 constexpr int kPanStep = 10;
 constexpr int kFastPanStep = 25;
 
@@ -57,139 +50,13 @@ int ZoomRange(const TKSButton& track, const vcl::TPanel& knob)
 
 } // namespace
 
-void T_Main::CreateIllustrationControls()
-{
-    // Until the notebook exists a plain panel in its place holds the page,
-    // so the page's controls keep the notebook's coordinates.
-    paAbbildung = new vcl::TPanel(this);
-    paAbbildung->SetName("paAbbildung");
-    paAbbildung->SetVisible(false);
-    paAbbildung->SetParent(this);
-    paAbbildung->SetBounds(kNotebookLeft, 0, kNotebookWidth, kNotebookHeight);
-    paAbbildung->SetBevelOuter(vcl::bvNone);
-    paAbbildung->SetColor(vcl::clWhite);
-    paAbbildung->SetCaption("");
-    pbBild->SetParent(paAbbildung);
-
-    auto* sideBar = new vcl::TShape(this);
-    sideBar->SetName("shAbbBildL");
-    sideBar->SetParent(paAbbildung);
-    sideBar->SetBounds(-1, 1, 27, 456);
-    sideBar->Brush()->SetColor(kSideBarGreen);
-    sideBar->Pen()->SetColor(kSideBarGreen);
-
-    struct TTool {
-        TKSButton* T_Main::*field;
-        const char* name;
-        int top;
-        const char* hint;
-        int group;
-        const char* glyph;
-    };
-    static constexpr TTool kTools[] = {
-        {&T_Main::ubEndpunkte, "ubEndpunkte", 2, "Markierung", 1, "KSMARKERS"},
-        {&T_Main::ubBeschriftung, "ubBeschriftung", 26, "Beschriftung", 2, "KSLABELS"},
-        {&T_Main::ubBeschriftungsLeiste, "ubBeschriftungsLeiste", 50, "Begriffsliste", 3, "KSLABELLIST"},
-        {&T_Main::ubZoom, "ubZoom", 174, "", 0, "KSZOOMTRACK"},
-    };
-    for (const TTool& tool : kTools) {
-        auto* b = new TKSButton(this);
-        b->SetName(tool.name);
-        b->SetParent(paAbbildung);
-        b->SetBackColor(kSideBarGreen);
-        b->SetBorderColorLT(kSideBarGreen);
-        b->SetBorderColorRB(kSideBarGreen);
-        b->SetTransparentColor(vcl::clAqua);
-        LoadButtonGlyph(*b, tool.glyph);
-        if (tool.group > 0) {
-            b->SetBounds(1, tool.top, 23, 24);
-            b->SetCursor(cuHand);
-            b->SetHint(tool.hint);
-            b->SetAllowAllUp(true);
-            b->SetGroupIndex(tool.group);
-            b->SetMargin(0);
-            b->SetNumGlyphs(3);
-        } else {
-            b->SetBounds(5, tool.top, 14, 76);
-        }
-        this->*tool.field = b;
-    }
-
-    paZoom = new TZoomKnob(this);
-    paZoom->SetName("paZoom");
-    paZoom->SetParent(paAbbildung);
-    paZoom->SetBounds(2, 218, 22, 11);
-    paZoom->SetCaption("100%");
-    paZoom->SetColor(vcl::clGreen);
-    paZoom->Font()->SetName("Small Fonts");
-    paZoom->Font()->SetHeight(-7);
-    paZoom->Font()->SetColor(vcl::clWhite);
-    paZoom->SetCursor(cuHand);
-    paZoom->SetHint("Zoom");
-    paZoom->SetShowHint(true);
-}
-
 void T_Main::SetUpIllustrationPage()
 {
-    CreateIllustrationControls();
-    using namespace std::placeholders;
-    pbBild->OnPaint = [this](vcl::TObject* s) { pbBildPaint(s); };
-    pbBild->OnMouseDown = std::bind(&T_Main::pbBildMouseDown, this, _1, _2, _3, _4, _5);
-    pbBild->OnMouseMove = std::bind(&T_Main::pbBildMouseMove, this, _1, _2, _3, _4);
-    pbBild->OnMouseUp = std::bind(&T_Main::pbBildMouseUp, this, _1, _2, _3, _4, _5);
-    paZoom->OnMouseDown = std::bind(&T_Main::paZoomMouseDown, this, _1, _2, _3, _4, _5);
-    paZoom->OnMouseMove = std::bind(&T_Main::paZoomMouseMove, this, _1, _2, _3, _4);
-    paZoom->OnMouseUp = std::bind(&T_Main::paZoomMouseUp, this, _1, _2, _3, _4, _5);
     paZoom->OnCaptureLost = [this] { EndZoomKnobDrag(); };
-    ubZoom->OnMouseUp = std::bind(&T_Main::ubZoomMouseUp, this, _1, _2, _3, _4, _5);
-    ubEndpunkte->OnClick = [this](vcl::TObject* s) { ubEndpunkteClick(s); };
-    ubBeschriftungsLeiste->OnClick = [this](vcl::TObject* s) { ubBeschriftungsLeisteClick(s); };
-    vcl::Application()->OnActivate = [this](vcl::TObject* sender) { AppActivate(sender); };
     if (!OnKeyDown)
         OnKeyDown = [this](vcl::TObject*, win::WORD& key, vcl::TShiftState shift) { IllustrationKeyDown(key, shift); };
     if (!OnKeyPress)
         OnKeyPress = [this](vcl::TObject*, char& key) { IllustrationKeyPress(key); };
-
-    // Until the notebook exists the bar switches the pages itself.
-    if (PageBar && !PageBar->Notebook.SetPageIndex) {
-        PageBar->Notebook = {[] { return kPages; }, [this] { return PageIndex; }, [this](int page) { ShowPage(page); }};
-        pbLaeufer->OnMouseMove = [](vcl::TObject*, vcl::TShiftState, int x, int y) {
-            PageBarMouseMove(static_cast<int16_t>(x), static_cast<int16_t>(y));
-        };
-        pbLaeufer->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y) {
-            if (PageBarMouseUp(static_cast<int16_t>(x), static_cast<int16_t>(y)))
-                ShowPage(PageBar->Current);
-        };
-    }
-}
-
-void T_Main::ShowPage(int page)
-{
-    if (page < 0 || page >= kPages || page == PageIndex)
-        return;
-    PageIndex = page;
-    const bool illustration = page == kIllustrationPage;
-    pbBild->SetVisible(illustration);
-    paAbbildung->SetVisible(illustration);
-    SetCurrentPage(static_cast<int16_t>(page));
-    if (!illustration)
-        return;
-    if (CurrentFigure < 0)
-        ShowFigureOnPage(0);
-    else
-        LoadPicture(pbBild->Tag(), pbBild->Tag() == 200);
-}
-
-void T_Main::ShowFigureOnPage(int32_t figure)
-{
-    PaintEnabled = false;
-    CurrentFigure = figure;
-    LoadLabelRecord(figure);
-    PlacePictureBox();
-    pbBild->SetTag(100);
-    LoadPicture(100, false);
-    PaintEnabled = true;
-    pbBild->Invalidate();
 }
 
 void T_Main::ApplyLoadedPicture()
@@ -364,24 +231,36 @@ void T_Main::pmBeschriftungClick(vcl::TObject*)
     ubBeschriftung->SetDown(!ubBeschriftung->Down());
 }
 
-void T_Main::PlacePictureBox()
+void T_Main::PlaceLabelList()
 {
-    const bool listShown = !ubBeschriftungsLeiste->Down() && LabelCount > 0;
-    const TLabelListLayout layout = LayOutLabelList(paAbbildung->Width(), kSideBarRight, kLabelListWidth, listShown);
-    pbBild->SetBounds(layout.PictureLeft, pbBild->Top(), layout.PictureWidth, pbBild->Height());
+    pbBild->SetLeft(shAbbBildL->Left() + shAbbBildL->Width());
+    const bool listShown = dgRundum->Visible() && (LabelCount > 0 || HasStrip || QuizActive);
+    const TLabelListLayout layout = LayOutLabelList(nbZafirel->Width(), pbBild->Left(), dgRundum->Width(), listShown);
+    dgRundum->SetLeft(layout.ListLeft);
+    shAbbBildR->SetLeft(layout.FrameLineLeft);
+    pbBild->SetWidth(layout.PictureWidth);
 }
 
 void T_Main::ubBeschriftungsLeisteClick(vcl::TObject*)
 {
     PaintEnabled = false;
-    PlacePictureBox();
+    const bool hidden = ubBeschriftungsLeiste->Down();
+    dgFocus->SetVisible(hidden);
+    dgRundum->SetVisible(!hidden);
+    if (dgRundum->Visible())
+        FocusIfShowing(*dgRundum);
+    else
+        FocusIfShowing(*dgFocus);
+    pbStrich->SetVisible(dgRundum->Visible() && HasStrip);
+    PlaceLabelList();
+    pbStrich->SetLeft(dgRundum->Left());
     LoadPicture(pbBild->Tag(), true);
     PaintEnabled = true;
 }
 
 void T_Main::IllustrationKeyDown(win::WORD& key, vcl::TShiftState shift)
 {
-    if (PageIndex != kIllustrationPage)
+    if (PageIndex() != kIllustrationPage)
         return;
     const bool shiftArrow = shift == vcl::TShiftState{vcl::ssShift};
     const bool fastArrow = shift == vcl::TShiftState{vcl::ssShift, vcl::ssCtrl};
@@ -406,7 +285,7 @@ void T_Main::IllustrationKeyDown(win::WORD& key, vcl::TShiftState shift)
 
 void T_Main::IllustrationKeyPress(char& key)
 {
-    if (PageIndex != kIllustrationPage)
+    if (PageIndex() != kIllustrationPage)
         return;
     if (key == '+' && pbBild->Tag() != 200) {
         ZoomAtCursor(200);
@@ -422,9 +301,9 @@ void T_Main::IllustrationKeyPress(char& key)
 void T_Main::AppActivate(vcl::TObject*)
 {
     // Coming back from another program: pending paints are done at once.
-    if (PageIndex == 0)
+    if (PageIndex() == kContentsPage)
         pbInh->Update();
-    else if (PageIndex == kIllustrationPage)
+    else if (PageIndex() == kIllustrationPage)
         ComposePicture();
 }
 

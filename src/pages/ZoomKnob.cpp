@@ -1,6 +1,7 @@
 #include "pages/ZoomKnob.h"
 
 #include "platform/user/Messages.h"
+#include "platform/vcl/LayoutRegistry.h"
 
 namespace zafirel {
 
@@ -14,6 +15,11 @@ void TZoomKnob::WMCaptureChanged(vcl::TMessage& msg)
     Inherited(msg);
     if (OnCaptureLost)
         OnCaptureLost();
+}
+
+void RegisterZoomKnobLayoutClass()
+{
+    vcl::RegisterLayoutClass<TZoomKnob>("TZoomKnob", "TPanel");
 }
 
 } // namespace zafirel

@@ -18,4 +18,7 @@ private:
     void WMCaptureChanged(vcl::TMessage& msg);
 };
 
+// The knob as layouts name it, "TZoomKnob", with the panel's properties.
+void RegisterZoomKnobLayoutClass();
+
 } // namespace zafirel

@@ -5,6 +5,7 @@
 
 #include "viewer/IllustrationFixture.h"
 
+#include "controls/ButtonGlyphs.h"
 #include "controls/KSButton.h"
 #include "data/PictureUnpacking.h"
 #include "legend/LegendModule.h"
@@ -48,6 +49,7 @@ protected:
         ClearFillBuffer();
         legend::InitLegendView();
         RegisterResourceArt();
+        RegisterControlLayoutClasses();
         ExeDir = dir_.MakeDirs("exe") + "/";
         CdDir = dir_.MakeDirs("cd") + "/";
         LangDir = "DL\\";
@@ -73,6 +75,14 @@ protected:
 
     void Idle() { vcl::Application()->ProcessMessages(); }
     vcl::TColor Box(int x, int y) { return main_->pbBild->Canvas()->Pixels(x, y); }
+    // The box is a little larger than the 439 x 400 picture: at 100 % the
+    // picture sits centred in it.
+    int BoxWidth() { return main_->pbBild->Width(); }
+    int BoxHeight() { return main_->pbBild->Height(); }
+    int Margin100X() { return (BoxWidth() - 439) / 2; }
+    int Margin100Y() { return (BoxHeight() - 400) / 2; }
+    // A pixel of the picture shown at 100 %, in the picture's coordinates.
+    vcl::TColor Pic(int x, int y) { return Box(x + Margin100X(), y + Margin100Y()); }
     void PointerAt(int x, int y)
     {
         const win::POINT p = main_->pbBild->ClientToScreen({x, y});
@@ -85,7 +95,7 @@ protected:
         int bad = 0;
         for (int y = 0; y < 400; y += 5)
             for (int x = 0; x < 439; x += 5)
-                bad += Box(x, y) != expected(x, y);
+                bad += Pic(x, y) != expected(x, y);
         return bad;
     }
     void MarkersOff()
@@ -102,10 +112,13 @@ TEST_F(MainIllustrationTest, TheBoxAt100PercentIsThePictureAsStoredAndMarkersAre
     EXPECT_TRUE(main_->pbBild->Visible());
     EXPECT_EQ(main_->pbBild->Tag(), 100);
     EXPECT_EQ(main_->paZoom->Caption(), "100%");
-    EXPECT_NE(Box(100, 100), Grey(Pattern(100, 100))) << "the point marker";
+    EXPECT_EQ(BoxWidth(), 441);
+    EXPECT_EQ(BoxHeight(), 403);
+    EXPECT_NE(Pic(100, 100), Grey(Pattern(100, 100))) << "the point marker";
     MarkersOff();
     EXPECT_EQ(Mismatches([](int x, int y) { return Grey(Pattern(x, y)); }), 0);
-    EXPECT_EQ(Box(100, 100), Grey(Pattern(100, 100)));
+    EXPECT_EQ(Pic(100, 100), Grey(Pattern(100, 100)));
+    EXPECT_EQ(Box(0, 0), vcl::clWhite) << "the margin";
     EXPECT_EQ(main_->pbBild->Cursor(), cuDefault) << "nothing to pan";
 }
 
@@ -126,13 +139,15 @@ TEST_F(MainIllustrationTest, TrackZonesSetTheZoomAndTheKnobAndCentreASmallerPict
     // 50 %: 220 x 200 in the middle, white around it.
     main_->ubZoomMouseUp(nullptr, vcl::mbLeft, {}, 5, 75);
     EXPECT_EQ(main_->paZoom->Top(), main_->ubZoom->Top() + 1 + 63) << "50 % at the bottom";
-    EXPECT_EQ(PictureView.OffsetX, 109);
-    EXPECT_EQ(PictureView.OffsetY, 100);
-    EXPECT_EQ(Box(108, 150), vcl::clWhite);
-    EXPECT_EQ(Box(329, 150), vcl::clWhite);
-    EXPECT_EQ(Box(200, 99), vcl::clWhite);
-    EXPECT_EQ(Box(200, 300), vcl::clWhite);
-    EXPECT_NE(Box(109, 100), vcl::clWhite);
+    const int left = (BoxWidth() - 220) / 2;
+    const int top = (BoxHeight() - 200) / 2;
+    EXPECT_EQ(PictureView.OffsetX, left);
+    EXPECT_EQ(PictureView.OffsetY, top);
+    EXPECT_EQ(Box(left - 1, 150), vcl::clWhite);
+    EXPECT_EQ(Box(left + 220, 150), vcl::clWhite);
+    EXPECT_EQ(Box(200, top - 1), vcl::clWhite);
+    EXPECT_EQ(Box(200, top + 200), vcl::clWhite);
+    EXPECT_NE(Box(left, top), vcl::clWhite);
 }
 
 TEST_F(MainIllustrationTest, DraggingTheKnobZoomsInStepsWithThePointerHeldToTheTrackUntilRelease)
@@ -185,14 +200,17 @@ TEST_F(MainIllustrationTest, PlusAndMinusKeepThePicturePointUnderThePointer)
     char key = '+';
     main_->IllustrationKeyPress(key);
     EXPECT_EQ(main_->pbBild->Tag(), 200);
-    EXPECT_EQ(PictureView.ScrollX, 100);
-    EXPECT_EQ(PictureView.ScrollY, 50);
-    EXPECT_EQ(Box(100, 50), Grey(Pattern(100, 50) + 1));
+    // The picture point under the pointer, twice as far from the corner.
+    const int px = 100 - Margin100X();
+    const int py = 50 - Margin100Y();
+    EXPECT_EQ(PictureView.ScrollX, 2 * px - 100);
+    EXPECT_EQ(PictureView.ScrollY, 2 * py - 50);
+    EXPECT_EQ(Box(100, 50), Grey(Pattern(px, py) + 1));
     EXPECT_EQ(main_->pbBild->Cursor(), cuMove);
     key = '-';
     main_->IllustrationKeyPress(key);
     EXPECT_EQ(main_->pbBild->Tag(), 100);
-    EXPECT_EQ(Box(100, 50), Grey(Pattern(100, 50)));
+    EXPECT_EQ(Box(100, 50), Grey(Pattern(px, py)));
     key = '-';
     main_->IllustrationKeyPress(key);
     EXPECT_EQ(main_->pbBild->Tag(), 100) << "already 100 %";
@@ -209,13 +227,15 @@ TEST_F(MainIllustrationTest, PanningFollowsThePointerAndStopsAtTheLimits)
     EXPECT_EQ(PictureView.ScrollY, 20);
     EXPECT_EQ(Box(150, 180), Grey(Pattern(100, 100) + 1)) << "the grabbed pixel";
     main_->pbBildMouseMove(nullptr, kLeft, -1000, -1000);
-    EXPECT_EQ(PictureView.ScrollX, 878 - 439);
-    EXPECT_EQ(PictureView.ScrollY, 800 - 400);
-    EXPECT_EQ(Box(438, 399), Grey(Pattern(438, 399) + 1)) << "the picture's bottom right corner";
-    // The anchor moved only by what was applied: 200 - 50 - 389.
-    main_->pbBildMouseMove(nullptr, kLeft, -239 + 10, -1000);
-    EXPECT_EQ(PictureView.ScrollX, 878 - 439 - 10) << "moving back scrolls at once";
-    main_->pbBildMouseUp(nullptr, vcl::mbLeft, {}, -229, -1000);
+    const int maxX = 878 - BoxWidth();
+    EXPECT_EQ(PictureView.ScrollX, maxX);
+    EXPECT_EQ(PictureView.ScrollY, 800 - BoxHeight());
+    EXPECT_EQ(Box(BoxWidth() - 1, BoxHeight() - 1), Grey(Pattern(438, 399) + 1)) << "the picture's bottom right corner";
+    // The anchor moved only by what was applied: from 150 by maxX - 50.
+    const int anchor = 150 - (maxX - 50);
+    main_->pbBildMouseMove(nullptr, kLeft, anchor + 10, -1000);
+    EXPECT_EQ(PictureView.ScrollX, maxX - 10) << "moving back scrolls at once";
+    main_->pbBildMouseUp(nullptr, vcl::mbLeft, {}, anchor + 10, -1000);
     EXPECT_EQ(PictureView.DragX, kNoPan);
     EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);
 
@@ -223,13 +243,13 @@ TEST_F(MainIllustrationTest, PanningFollowsThePointerAndStopsAtTheLimits)
     win::WORD key = win::VK_LEFT;
     main_->IllustrationKeyDown(key, vcl::TShiftState{vcl::ssShift});
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(PictureView.ScrollX, 878 - 439 - 20);
+    EXPECT_EQ(PictureView.ScrollX, maxX - 20);
     for (int i = 0; i < 30; ++i) {
         key = win::VK_UP;
         main_->IllustrationKeyDown(key, vcl::TShiftState{vcl::ssShift, vcl::ssCtrl});
     }
     EXPECT_EQ(PictureView.ScrollY, 0);
-    EXPECT_EQ(Box(150, 0), Grey(Pattern((150 + 878 - 439 - 20) / 2, 0) + 1));
+    EXPECT_EQ(Box(150, 0), Grey(Pattern((150 + maxX - 20) / 2, 0) + 1));
 }
 
 TEST_F(MainIllustrationTest, ARightButtonOrAModifierStartsNoPan)
@@ -244,7 +264,7 @@ TEST_F(MainIllustrationTest, ARightButtonOrAModifierStartsNoPan)
 
 TEST_F(MainIllustrationTest, ASequenceFollowsThePointerAndReturnsToItsStartFrameAtIdle)
 {
-    main_->ShowFigureOnPage(1);
+    main_->GotoFigure(1, false, false);
     Idle();
     // 40 x 20 frames centred; frame k is grey 10 k; the record rests on frame 3.
     const int x = 219 - 20 + 5;
@@ -267,7 +287,7 @@ TEST_F(MainIllustrationTest, ASequenceFollowsThePointerAndReturnsToItsStartFrame
     main_->IllustrationIdle();
     EXPECT_EQ(Box(x, y), Grey(30));
 
-    main_->ShowFigureOnPage(0);
+    main_->GotoFigure(0, false, false);
     EXPECT_TRUE(main_->paZoom->Enabled()) << "a still picture can be zoomed again";
     EXPECT_EQ(main_->paZoom->Color(), vcl::clGreen);
 }
@@ -278,7 +298,7 @@ TEST_F(MainIllustrationTest, TheSpaceBarSwitchesTransparentMarkers)
         std::vector<vcl::TColor> pixels;
         for (int y = 92; y < 108; ++y)
             for (int x = 92; x < 108; ++x)
-                pixels.push_back(Box(x, y));
+                pixels.push_back(Pic(x, y));
         return pixels;
     };
     const auto solid = marker();
@@ -303,17 +323,18 @@ TEST_F(MainIllustrationTest, OnAnEightBitDisplayTheBoxIsComposedByItsPaint)
 
 TEST_F(MainIllustrationTest, ADamagedPictureShowsWhite)
 {
-    main_->ShowFigureOnPage(3);
+    main_->GotoFigure(3, false, false);
     Idle();
     EXPECT_EQ(Mismatches([](int, int) { return vcl::clWhite; }), 0);
 }
 
 TEST_F(MainIllustrationTest, ThePageBarOpensOtherPagesAndHidesThePicture)
 {
+    vcl::TWinControl* page = main_->pbBild->Parent();
     main_->ShowPage(0);
-    EXPECT_FALSE(main_->pbBild->Visible());
+    EXPECT_FALSE(page->Visible());
     main_->ShowPage(1);
-    EXPECT_TRUE(main_->pbBild->Visible());
+    EXPECT_TRUE(page->Visible());
 }
 
 } // namespace

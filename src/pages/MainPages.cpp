@@ -1,0 +1,171 @@
+// The main window's pages: switching them by the page selector bar with the
+// menu items following the page, the focus when a page opens, and the
+// window's caption.
+
+#include "pages/Main.h"
+
+#include "controls/KSButton.h"
+#include "pages/ChapterOfFigure.h"
+#include "pages/MainLegends.h"
+#include "pages/PageBar.h"
+
+#include "data/FigurePictures.h"
+#include "legend/LegendModule.h"
+#include "platform/vcl/DrawGrid.h"
+#include "platform/vcl/MenuItem.h"
+#include "platform/vcl/Notebook.h"
+#include "platform/vcl/PaintBox.h"
+#include "platform/vcl/Screen.h"
+#include "windows/StartupState.h"
+
+#include <optional>
+
+namespace zafirel {
+
+namespace {
+
+constexpr int kPageCount = 4;
+constexpr int kMainCaptionText = 100;
+constexpr int32_t kLargestZoom = 200;
+
+// A state the page leaves alone is not given.
+void SetItem(vcl::TMenuItem& item, std::optional<bool> checked, std::optional<bool> enabled,
+             std::optional<bool> visible)
+{
+    if (checked)
+        item.SetChecked(*checked);
+    if (enabled)
+        item.SetEnabled(*enabled);
+    if (visible)
+        item.SetVisible(*visible);
+}
+
+} // namespace
+
+void FocusIfShowing(vcl::TWinControl& control)
+{
+    // A hidden window refuses the focus; the form itself may still be
+    // hidden, and then keeps the control for when it shows.
+    for (vcl::TControl* c = &control; c && c->Parent(); c = c->Parent())
+        if (!c->Visible() || !c->Enabled())
+            return;
+    control.SetFocus();
+}
+
+int16_t T_Main::PageIndex() const
+{
+    return static_cast<int16_t>(nbZafirel->PageIndex());
+}
+
+int32_t T_Main::TablesPaneFigure() const
+{
+    // The tables list is not loaded yet: no table row is chosen.
+    return -1;
+}
+
+void T_Main::UpdateCaption(int16_t page)
+{
+    std::optional<TChapterOfFigure> chapter;
+    if (page == kIllustrationPage)
+        chapter = FindChapterOfFigure(CurrentFigure);
+    SetCaption(chapter ? FigureCaption(*chapter, legend::WinMinorVersion) : LoadProgramText(kMainCaptionText));
+}
+
+void T_Main::SelectChapterOfFigure()
+{
+    if (dgIconInh->Tag() + dgIconInh->Col() == CurrentFigure)
+        return;
+    const std::optional<TChapterOfFigure> chapter = FindChapterOfFigure(CurrentFigure);
+    if (!chapter)
+        return;
+    // The contents page shows the chapter with its thumbnails once the
+    // chapter lists are loaded; here the figure's thumbnail is selected.
+    dgIconInh->SetCol(CurrentFigure - chapter->FirstFigure);
+}
+
+void T_Main::ShowPage(int16_t page)
+{
+    if (page < 0 || page >= kPageCount || page == PageIndex())
+        return;
+    SetCurrentPage(page);
+    // A page switch needs a current figure: the first thumbnail of the
+    // contents row, without a history entry.
+    if (CurrentFigure == -1)
+        GotoFigure(dgIconInh->Tag() + dgIconInh->Col(), false, false);
+    UpdateCaption(page);
+    switch (page) {
+    case kContentsPage:
+        SelectChapterOfFigure();
+        break;
+    case kIllustrationPage:
+        LoadPicture(pbBild->Tag(), pbBild->Tag() == kLargestZoom);
+        break;
+    case kTablesPage:
+        break;
+    default:
+        break;
+    }
+    nbZafirel->SetPageIndex(page);
+    SetMenuStates(page);
+}
+
+void T_Main::SetMenuStates(int16_t page)
+{
+    const bool illustration = page == kIllustrationPage;
+    SetItem(*pmInhalt, page == kContentsPage, page != kContentsPage, {});
+    SetItem(*pmAbbildung, illustration, !illustration, {});
+    SetItem(*pmRegister, page == kIndexPage, page != kIndexPage, {});
+    SetItem(*pmTabellen, page == kTablesPage, page != kTablesPage, {});
+    SetItem(*pmKapitel, {}, page == kContentsPage, page == kContentsPage);
+    for (vcl::TMenuItem* item : {pmAnsicht, pmEndpunkte, pmBeschriftung, pmBeschriftungsLeiste, pm100, pmNaechste,
+                                 pmVorherige})
+        SetItem(*item, {}, illustration, illustration);
+    const bool stillPicture = CurrentFrame() == kStillPicture;
+    SetItem(*pm200, {}, illustration && pbBild->Tag() != kLargestZoom && stillPicture, illustration);
+    SetItem(*pmNotiz, {}, illustration || pmNotizLoeschen->Enabled(), {});
+    SetItem(*pmNotizBearbeiten, {}, illustration, {});
+    for (vcl::TMenuItem* item : {pmWindrose, pmDrucken, pmKopieren, pmT1, pmT2, pmT3, pmT4})
+        SetItem(*item, {}, {}, illustration);
+    SetItem(*pmTabelle, {}, illustration && ubTab->Enabled(), {});
+}
+
+void T_Main::nbZafirelPageChanged(vcl::TObject*)
+{
+    switch (PageIndex()) {
+    case kIndexPage:
+        // The index hit of the current figure is preselected once the index
+        // look-up from a label exists.
+        break;
+    case kTablesPage:
+        FocusIfShowing(*dgTab);
+        break;
+    case kIllustrationPage:
+        if (dgRundum->Visible())
+            FocusIfShowing(*dgRundum);
+        else
+            FocusIfShowing(*dgFocus);
+        break;
+    default:
+        break;
+    }
+    vcl::Screen()->SetCursor(vcl::crDefault);
+}
+
+void T_Main::pbLaeuferPaint(vcl::TObject*)
+{
+    PaintPageBar();
+}
+
+void T_Main::pbLaeuferMouseMove(vcl::TObject*, vcl::TShiftState, int x, int y)
+{
+    PageBarMouseMove(static_cast<int16_t>(x), static_cast<int16_t>(y));
+}
+
+void T_Main::pbLaeuferMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int x, int y)
+{
+    PageBarMouseUp(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    if (PageBar)
+        ShowPage(PageBar->Current);
+}
+
+} // namespace zafirel
