@@ -53,17 +53,19 @@ void PostInput(const InputEvent& event)
     case InputEvent::Kind::PointerMove: raw.kind = Kind::PointerMove; break;
     case InputEvent::Kind::ButtonDown: raw.kind = Kind::ButtonDown; break;
     case InputEvent::Kind::ButtonUp: raw.kind = Kind::ButtonUp; break;
+    case InputEvent::Kind::Wheel: raw.kind = Kind::Wheel; break;
     case InputEvent::Kind::KeyDown: raw.kind = Kind::KeyDown; break;
     case InputEvent::Kind::KeyUp: raw.kind = Kind::KeyUp; break;
     case InputEvent::Kind::Char: raw.kind = Kind::Char; break;
     }
     raw.pt = event.pt;
     if (event.kind == InputEvent::Kind::PointerMove || event.kind == InputEvent::Kind::ButtonDown ||
-        event.kind == InputEvent::Kind::ButtonUp) {
+        event.kind == InputEvent::Kind::ButtonUp || event.kind == InputEvent::Kind::Wheel) {
         raw.pt = detail::ClipToCursorRect(event.pt);
         detail::S().cursorPos = raw.pt;
     }
     raw.button = event.button;
+    raw.wheelDelta = event.wheelDelta;
     raw.vk = event.vk & 0xFF;
     raw.hasText = event.hasText || event.kind == InputEvent::Kind::Char;
     raw.text = event.text;

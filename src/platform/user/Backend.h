@@ -29,6 +29,7 @@ struct InputEvent {
         PointerMove,
         ButtonDown,
         ButtonUp,
+        Wheel,   // wheelDelta at pt
         KeyDown, // vk; text: see below
         KeyUp,
         Char,    // text typed without a key of its own (a composed character)
@@ -36,6 +37,7 @@ struct InputEvent {
     Kind kind = Kind::PointerMove;
     win::POINT pt;
     int button = 0;  // 0 left, 1 right, 2 middle
+    int wheelDelta = 0; // WHEEL_DELTA (120) per notch, positive away from the user
     win::UINT vk = 0;
     // KeyDown: when hasText is set, TranslateMessage gives exactly `text`
     // (Windows-1252, possibly empty); otherwise it derives the control

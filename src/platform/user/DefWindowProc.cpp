@@ -125,6 +125,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
                 return r;
         }
         return MA_ACTIVATE;
+    case WM_MOUSEWHEEL:
+        // Not handled here: the parent may scroll instead.
+        return w->parent ? SendMessage(w->parent, WM_MOUSEWHEEL, wParam, lParam) : 0;
     case WM_NCLBUTTONDOWN:
         DefNcLButtonDown(hwnd, static_cast<LRESULT>(wParam), PointFromLParam(lParam));
         return 0;

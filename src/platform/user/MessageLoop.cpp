@@ -121,10 +121,11 @@ bool PeekInternal(MSG* msg, HWND filter, UINT filterMin, UINT filterMax, UINT re
             break;
         if (s.convertedInput.empty())
             continue;
-        if (!Matches(s.convertedInput.front(), filter, filterMin, filterMax))
+        if (!Matches(s.convertedInput.front().msg, filter, filterMin, filterMax))
             break;
-        *msg = s.convertedInput.front();
+        *msg = s.convertedInput.front().msg;
         if (removeIt) {
+            s.keyState = s.convertedInput.front().keys;
             s.convertedInput.pop_front();
             Retrieved(*msg);
         }

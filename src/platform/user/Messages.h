@@ -154,6 +154,7 @@ constexpr WPARAM MK_MBUTTON = 0x0010;
 
 // WM_MOUSEWHEEL: the signed high word of wParam in these units per notch; positive = away from the user.
 constexpr int WHEEL_DELTA = 120;
+inline constexpr int GET_WHEEL_DELTA_WPARAM(WPARAM wParam) { return static_cast<int16_t>(HIWORD(wParam)); }
 
 // WM_SHOWWINDOW lParam when the show comes from an owner.
 constexpr LPARAM SW_PARENTCLOSING = 1;

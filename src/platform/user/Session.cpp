@@ -4,8 +4,6 @@
 #include "platform/user/WindowTree.h"
 #include "platform/user/internal/Internal.h"
 
-#include <algorithm>
-
 namespace zf::user {
 
 using namespace detail;
@@ -27,8 +25,9 @@ void ResetWindowManager()
     s.timers.clear();
     s.active = s.focus = s.capture = s.mouseWindow = s.mainWindow = nullptr;
     s.appActive = false;
-    std::fill(std::begin(s.keyState), std::end(s.keyState), uint8_t{0});
-    std::fill(std::begin(s.asyncKeyState), std::end(s.asyncKeyState), uint8_t{0});
+    s.keyState = {};
+    s.convertedKeyState = {};
+    s.asyncKeyState = {};
     s.cursorClipped = false;
     s.cursorPos = {};
     s.lastClick = {};

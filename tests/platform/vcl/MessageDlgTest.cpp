@@ -77,10 +77,8 @@ TEST_F(MessageDlgTest, ButtonsAndTheCloseBoxAnswerByMouse)
 {
     Then([&] {
         win::POINT p = Centre("No");
-        PostMove(p.x, p.y);
-        PostButton(true);
+        PostClick(p.x, p.y);
     });
-    Then([&] { PostButton(false); });
     EXPECT_EQ(MessageDlg("Speichern?", mtWarning, mbYesNoCancel, 0), mrNo);
 
     // The Help button closes nothing.

@@ -11,6 +11,7 @@
 #include "platform/user/internal/Internal.h"
 #include "platform/user/internal/ZOrder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace zf::user::detail {
@@ -37,7 +38,7 @@ void Queue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, const RawInput
     m.lParam = lParam;
     m.time = static_cast<DWORD>(raw.time);
     m.pt = raw.pt;
-    S().convertedInput.push_back(m);
+    S().convertedInput.push_back({m, S().convertedKeyState});
 }
 
 POINT ToClient(HWND hwnd, POINT screen)
@@ -82,7 +83,7 @@ void ActivateModalOwnedBy(HWND hwnd)
     }
 }
 
-void SetKey(uint8_t* state, UINT vk, bool down)
+void SetKey(KeyStateTable& state, UINT vk, bool down)
 {
     if (down) {
         if (!(state[vk] & 0x80))
@@ -94,7 +95,7 @@ void SetKey(uint8_t* state, UINT vk, bool down)
 }
 
 // Left and right modifier keys also move the key they stand for.
-void SetKeyWithGeneric(uint8_t* state, UINT vk, bool down)
+void SetKeyWithGeneric(KeyStateTable& state, UINT vk, bool down)
 {
     SetKey(state, vk, down);
     if (vk == VK_LSHIFT || vk == VK_RSHIFT)
@@ -139,7 +140,7 @@ void ConvertMouse(const RawInput& raw)
     State& s = S();
     int b = raw.button < 0 || raw.button > 2 ? 0 : raw.button;
     if (raw.kind != RawInput::Kind::PointerMove)
-        SetKey(s.keyState, kButtonKey[b], raw.kind == RawInput::Kind::ButtonDown);
+        SetKey(s.convertedKeyState, kButtonKey[b], raw.kind == RawInput::Kind::ButtonDown);
 
     if (HWND cap = s.capture; cap && Find(cap)) {
         LPARAM client = PackPoint(ToClient(cap, raw.pt));
@@ -212,7 +213,7 @@ void ConvertMouse(const RawInput& raw)
 
 WPARAM MouseKeyFlags()
 {
-    const uint8_t* k = S().keyState;
+    const KeyStateTable& k = S().convertedKeyState;
     WPARAM flags = 0;
     if (k[VK_LBUTTON] & 0x80)
         flags |= MK_LBUTTON;
@@ -229,7 +230,7 @@ WPARAM MouseKeyFlags()
 
 void UpdateAsyncState(const RawInput& raw)
 {
-    uint8_t* state = S().asyncKeyState;
+    KeyStateTable& state = S().asyncKeyState;
     int b = raw.button < 0 || raw.button > 2 ? 0 : raw.button;
     switch (raw.kind) {
     case RawInput::Kind::ButtonDown: SetKey(state, kButtonKey[b], true); break;
@@ -240,9 +241,21 @@ void UpdateAsyncState(const RawInput& raw)
     }
 }
 
-void UpdateKeyState(UINT vk, bool down)
+void UpdateConvertedKeyState(UINT vk, bool down)
 {
-    SetKeyWithGeneric(S().keyState, vk, down);
+    SetKeyWithGeneric(S().convertedKeyState, vk, down);
+}
+
+// The wheel turns for the focus window, wherever the pointer is; without
+// one, for the active window, as keys do.
+void ConvertWheel(const RawInput& raw)
+{
+    State& s = S();
+    HWND target = Find(s.focus) ? s.focus : (Find(s.active) ? s.active : nullptr);
+    if (!target || raw.wheelDelta == 0)
+        return;
+    auto delta = static_cast<WORD>(static_cast<int16_t>(std::clamp(raw.wheelDelta, -32768, 32767)));
+    Queue(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(MouseKeyFlags()), delta), PackPoint(raw.pt), raw);
 }
 
 bool ConvertNextInput()
@@ -258,10 +271,19 @@ bool ConvertNextInput()
     case RawInput::Kind::ButtonUp:
         ConvertMouse(raw);
         break;
+    case RawInput::Kind::Wheel:
+        ConvertWheel(raw);
+        break;
     default:
         ConvertKeyInput(raw);
         break;
     }
+    // The input's keys take effect when its message is retrieved, or now
+    // when it made none.
+    if (s.convertedInput.empty())
+        s.keyState = s.convertedKeyState;
+    else
+        s.convertedInput.back().keys = s.convertedKeyState;
     return true;
 }
 

@@ -54,9 +54,11 @@ namespace zf::user::detail {
 // into messages on S().convertedInput; false when there was none.
 bool ConvertNextInput();
 void ConvertKeyInput(const RawInput& raw);
+void ConvertWheel(const RawInput& raw);
 void UpdateAsyncState(const RawInput& raw);
 // The characters a key stroke gives when the backend did not say.
 std::string DerivedKeyText(win::UINT vk, bool shift, bool ctrl, bool alt);
+// The MK_ flags of the input converted so far.
 win::WPARAM MouseKeyFlags();
 
 // The message loop's wait (MessageLoop.cpp).
@@ -75,8 +77,8 @@ win::POINT ClipToCursorRect(win::POINT pt);
 
 namespace zf::user::detail {
 
-// The key state as the messages see it (InputRouting.cpp).
-void UpdateKeyState(win::UINT vk, bool down);
+// The key state as of the input converted so far (InputRouting.cpp).
+void UpdateConvertedKeyState(win::UINT vk, bool down);
 
 } // namespace zf::user::detail
 

@@ -136,17 +136,17 @@ void ConvertKeyInput(const RawInput& raw)
             m.lParam = 1;
             m.time = static_cast<DWORD>(raw.time);
             m.pt = s.cursorPos;
-            s.convertedInput.push_back(m);
+            s.convertedInput.push_back({m, s.convertedKeyState});
         }
         return;
     }
     bool down = raw.kind == RawInput::Kind::KeyDown;
-    bool wasDown = (s.keyState[raw.vk] & 0x80) != 0;
-    UpdateKeyState(raw.vk, down);
+    bool wasDown = (s.convertedKeyState[raw.vk] & 0x80) != 0;
+    UpdateConvertedKeyState(raw.vk, down);
     if (!target)
         return;
-    bool alt = (s.keyState[VK_MENU] & 0x80) != 0;
-    bool ctrl = (s.keyState[VK_CONTROL] & 0x80) != 0;
+    bool alt = (s.convertedKeyState[VK_MENU] & 0x80) != 0;
+    bool ctrl = (s.convertedKeyState[VK_CONTROL] & 0x80) != 0;
     // Alt combinations, F10 and keys with no focus window go as system keys.
     bool sys = (alt && !ctrl) || raw.vk == VK_F10 || (raw.vk == VK_MENU && !ctrl) || !Find(s.focus);
     bool extended = false;
@@ -167,7 +167,7 @@ void ConvertKeyInput(const RawInput& raw)
     m.lParam = lParam;
     m.time = static_cast<DWORD>(raw.time);
     m.pt = s.cursorPos;
-    s.convertedInput.push_back(m);
+    s.convertedInput.push_back({m, s.convertedKeyState});
     if (down) {
         s.lastKey.msg = m;
         s.lastKey.hasText = raw.hasText;

@@ -11,6 +11,7 @@
 #include "platform/user/UserTypes.h"
 #include "platform/user/WindowClass.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -79,14 +80,25 @@ struct TimerRecord {
 // Input from the backend that is turned into messages only when the queue
 // reaches it, so that it meets the capture and focus of that moment.
 struct RawInput {
-    enum class Kind { PointerMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Char };
+    enum class Kind { PointerMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Char };
     Kind kind = Kind::PointerMove;
     win::POINT pt;
     int button = 0; // 0 left, 1 right, 2 middle
+    int wheelDelta = 0; // WHEEL_DELTA units, positive away from the user
     win::UINT vk = 0;
     bool hasText = false; // text given: TranslateMessage uses it as it stands
     std::string text;     // Windows-1252 characters the key produced
     uint64_t time = 0;
+};
+
+using KeyStateTable = std::array<uint8_t, 256>;
+
+// An input message waiting to be retrieved, with the state of the keys
+// after the input it came from: GetKeyState follows the messages the
+// program has taken, not the input that is still in the queue.
+struct QueuedInput {
+    win::MSG msg;
+    KeyStateTable keys{};
 };
 
 struct LastClick {
@@ -120,7 +132,7 @@ struct State {
 
     std::deque<win::MSG> posted;
     std::deque<RawInput> rawInput;
-    std::deque<win::MSG> convertedInput;
+    std::deque<QueuedInput> convertedInput;
     bool quitPosted = false;
     int quitCode = 0;
     uint64_t retrievedCount = 0;
@@ -135,8 +147,9 @@ struct State {
     win::RECT cursorClip;
     win::HCURSOR cursor = nullptr;
     int cursorShowCount = 0;
-    uint8_t keyState[256] = {};
-    uint8_t asyncKeyState[256] = {};
+    KeyStateTable keyState{};          // as of the last input message retrieved
+    KeyStateTable convertedKeyState{}; // as of the last input turned into messages
+    KeyStateTable asyncKeyState{};     // as of the latest input from the backend
     win::DWORD doubleClickTime = 500;
     LastClick lastClick;
     LastKey lastKey;
