@@ -4,7 +4,9 @@
 #include "resources/ResourceArt.h"
 
 #include "platform/vcl/Bitmap.h"
+#include "platform/vcl/LayoutPictures.h"
 #include "platform/vcl/LayoutRegistry.h"
+#include "platform/vcl/Picture.h"
 
 #include <string>
 
@@ -19,10 +21,13 @@ bool LoadButtonGlyph(vcl::TSpeedButton& button, std::string_view name)
     return true;
 }
 
+bool FindResourcePicture(const std::string& name, vcl::TPicture& picture)
+{
+    return LoadResourceBitmap(name, *picture.Bitmap()) || LoadResourceIcon(name, *picture.Icon());
+}
+
 void RegisterControlLayoutClasses()
 {
-    using vcl::TLayoutClass;
-    using vcl::TLayoutValue;
     vcl::RegisterLayoutClass<TKSButton>("TKSButton", "TSpeedButton")
         .Colour("BackColor", &TKSButton::SetBackColor)
         .Colour("BorderColorLT", &TKSButton::SetBorderColorLT)
@@ -32,12 +37,8 @@ void RegisterControlLayoutClasses()
         .Number("RightDownY", &TKSButton::SetRightDownY)
         .Number("NumRows", &TKSButton::SetNumRows)
         .Number("AktRow", &TKSButton::SetAktRow)
-        .Flag("ParentColor", &TKSButton::SetParentColor)
-        .Property("Glyph", [](vcl::TComponent* c, const TLayoutValue& v, const vcl::TLayoutContext&) {
-            const std::string& name = v.kind == TLayoutValue::Kind::String ? v.String() : v.Ident();
-            if (!LoadButtonGlyph(*TLayoutClass::Cast<TKSButton>(c), name))
-                throw vcl::ELayoutValueError("there is no glyph bitmap \"" + name + "\"");
-        });
+        .Flag("ParentColor", &TKSButton::SetParentColor);
+    vcl::SetLayoutPictureResolver(FindResourcePicture);
 }
 
 } // namespace zafirel

@@ -7,6 +7,7 @@
 #include "platform/vcl/GroupBox.h"
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Label.h"
+#include "platform/vcl/LayoutPictures.h"
 #include "platform/vcl/LayoutRegistry.h"
 #include "platform/vcl/Notebook.h"
 #include "platform/vcl/Panel.h"
@@ -57,12 +58,24 @@ void SetStrings(TStringList& list, const TLayoutValue& v)
     list.EndUpdate();
 }
 
+// Glyph = SBQUIZNEXT: the program's bitmap of that name.
+void SetGlyph(TComponent* c, const TLayoutValue& v, const TLayoutContext&)
+{
+    TPicture picture;
+    ResolveLayoutPicture(v, picture);
+    auto* bitmap = dynamic_cast<TBitmap*>(picture.Graphic());
+    if (!bitmap)
+        throw ELayoutValueError(v.Describe() + " is not a bitmap");
+    TLayoutClass::Cast<TButtonGlyphProperties>(c)->SetGlyph(*bitmap);
+}
+
 void RegisterButtons()
 {
     RegisterLayoutClass<TSpeedButton>("TSpeedButton", "TGraphicControl")
         .Flag("AllowAllUp", &TSpeedButton::SetAllowAllUp)
         .Number("GroupIndex", &TSpeedButton::SetGroupIndex)
         .Flag("Down", &TSpeedButton::SetDown)
+        .Property("Glyph", SetGlyph)
         .Number("NumGlyphs", &TSpeedButton::SetNumGlyphs)
         .Number("Margin", &TSpeedButton::SetMargin)
         .Number("Spacing", &TSpeedButton::SetSpacing)
@@ -74,6 +87,7 @@ void RegisterButtons()
         .Number("ModalResult", &TButton::SetModalResult);
     RegisterLayoutClass<TBitBtn>("TBitBtn", "TButton")
         .Number("Kind", &TBitBtn::SetKind)
+        .Property("Glyph", SetGlyph)
         .Number("NumGlyphs", &TBitBtn::SetNumGlyphs)
         .Number("Margin", &TBitBtn::SetMargin)
         .Number("Spacing", &TBitBtn::SetSpacing)
@@ -116,7 +130,10 @@ void RegisterStaticControls()
         .Flag("Stretch", &TImage::SetStretch)
         .Flag("Center", &TImage::SetCenter)
         .Flag("Transparent", &TImage::SetTransparent)
-        .Flag("AutoSize", &TImage::SetAutoSize);
+        .Flag("AutoSize", &TImage::SetAutoSize)
+        .Property("Picture", [](TComponent* c, const TLayoutValue& v, const TLayoutContext&) {
+            ResolveLayoutPicture(v, *TLayoutClass::Cast<TImage>(c)->Picture());
+        });
 
     TLayoutClass& shape = RegisterLayoutClass<TShape>("TShape", "TGraphicControl").Number("Shape", &TShape::SetShape);
     auto pen = [](TComponent* c) { return TLayoutClass::Cast<TShape>(c)->Pen(); };

@@ -141,6 +141,11 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    // Layouts bind these like the other events; but no control here starts
+    // a drag by itself, and nothing else starts one, so they do not fire.
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
+    TEndDragEvent OnEndDrag;
 
 protected:
     virtual void Click();

@@ -82,6 +82,15 @@ using TKeyEvent = std::function<void(TObject* sender, win::WORD& key, TShiftStat
 // Key is the Windows-1252 character; setting it to 0 consumes it.
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
 
+// Drag and drop between controls: over a target (entering, moving over,
+// leaving it), the drop on it, and the end told to the dragged control
+// (target null when nothing took it).
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using TDragOverEvent =
+    std::function<void(TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept)>;
+using TDragDropEvent = std::function<void(TObject* sender, TObject* source, int x, int y)>;
+using TEndDragEvent = std::function<void(TObject* sender, TObject* target, int x, int y)>;
+
 // The mouse buttons and modifier keys of a mouse message's wParam (Alt from
 // the key state).
 TShiftState KeysToShiftState(win::WPARAM keys);

@@ -36,6 +36,7 @@ TCustomGrid::TCustomGrid(TComponent* owner)
     SetMessageHandler(win::WM_KILLFOCUS, this, &TCustomGrid::WMFocusChanged);
     SetMessageHandler(win::WM_GETDLGCODE, this, &TCustomGrid::WMGetDlgCode);
     SetMessageHandler(win::WM_CANCELMODE, this, &TCustomGrid::WMCancelMode);
+    SetMessageHandler(win::WM_MOUSEWHEEL, this, &TCustomGrid::WMMouseWheel);
     TCustomControl::SetBounds(0, 0, 320, 120);
     SizeChanged();
 }

@@ -17,6 +17,7 @@
 #include "platform/vcl/CustomControl.h"
 #include "platform/vcl/GridAxis.h"
 #include "platform/vcl/GridTypes.h"
+#include "platform/vcl/MouseWheel.h"
 #include "platform/vcl/ScrollBarFrame.h"
 #include "platform/vcl/ScrollBarRepeatTimer.h"
 
@@ -133,6 +134,7 @@ private:
     void WMFocusChanged(TMessage& msg);
     void WMGetDlgCode(TMessage& msg);
     void WMCancelMode(TMessage& msg);
+    void WMMouseWheel(TMessage& msg);
 
     TGridAxis cols_;
     TGridAxis rows_;
@@ -150,6 +152,7 @@ private:
     // Runs while a press selects: the drag beyond the cells goes on with it.
     TRepeatTimer selectTimer_{0x6D01, 60, 60};
     win::POINT selectPointer_{};
+    TWheelScroll wheel_;
 };
 
 // Makes the grids known to form layouts (RegisterStandardLayoutClasses calls it).

@@ -1,7 +1,8 @@
 // The grid's mouse and keys: a press selects the cell under it and a drag
 // carries the selection along (scrolling on a timer while the pointer is
 // beyond the cells); the arrows, PageUp/PageDown and Home/End move the
-// current cell, with Ctrl the view or the ends of the grid.
+// current cell, with Ctrl the view or the ends of the grid; the wheel
+// scrolls the view.
 
 #include "platform/vcl/Grid.h"
 
@@ -101,6 +102,18 @@ void TCustomGrid::WMCancelMode(TMessage& msg)
 {
     selectTimer_.Stop();
     Inherited(msg);
+}
+
+// The wheel scrolls the view; the current cell stays.
+void TCustomGrid::WMMouseWheel(TMessage& msg)
+{
+    if (!TWheelScroll::Scrolls(msg)) {
+        Inherited(msg);
+        return;
+    }
+    if (int lines = wheel_.Lines(msg, VisibleRowCount()))
+        SetTopRow(TopRow() - lines);
+    msg.Result = 0;
 }
 
 void TCustomGrid::WMFocusChanged(TMessage& msg)

@@ -7,10 +7,12 @@
 #include "platform/vcl/Form.h"
 #include "platform/vcl/GraphicControl.h"
 #include "platform/vcl/Grid.h"
+#include "platform/vcl/LayoutPictures.h"
 #include "platform/vcl/LayoutRegistry.h"
 #include "platform/vcl/ListBox.h"
 #include "platform/vcl/MenuRegistration.h"
 #include "platform/vcl/PaintBox.h"
+#include "platform/vcl/Picture.h"
 #include "platform/vcl/PopupMenuLink.h"
 #include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/Timer.h"
@@ -84,7 +86,10 @@ void RegisterControl()
         .EventProperty("OnDblClick", &TControl::OnDblClick)
         .EventProperty("OnMouseDown", &TControl::OnMouseDown)
         .EventProperty("OnMouseMove", &TControl::OnMouseMove)
-        .EventProperty("OnMouseUp", &TControl::OnMouseUp);
+        .EventProperty("OnMouseUp", &TControl::OnMouseUp)
+        .EventProperty("OnDragOver", &TControl::OnDragOver)
+        .EventProperty("OnDragDrop", &TControl::OnDragDrop)
+        .EventProperty("OnEndDrag", &TControl::OnEndDrag);
     auto font = [](TComponent* comp) { return TLayoutClass::Cast<TControl>(comp)->Font(); };
     c.Property("Font", [font](TComponent* comp, const TLayoutValue& v, const TLayoutContext&) {
         SetFontFromList(font(comp), v);
@@ -138,6 +143,15 @@ void RegisterForm()
         .Flag("KeyPreview", &TForm::SetKeyPreview)
         .Flag("Scaled", &TForm::SetScaled)
         .Number("PixelsPerInch", &TForm::SetPixelsPerInch)
+        .Property("Icon",
+                  [](TComponent* comp, const TLayoutValue& v, const TLayoutContext&) {
+                      TPicture picture;
+                      ResolveLayoutPicture(v, picture);
+                      auto* icon = dynamic_cast<TIcon*>(picture.Graphic());
+                      if (!icon)
+                          throw ELayoutValueError(v.Describe() + " is not an icon");
+                      TLayoutClass::Cast<TForm>(comp)->Icon()->Assign(*icon);
+                  })
         .Property("ActiveControl",
                   [](TComponent* comp, const TLayoutValue& v, const TLayoutContext& context) {
                       auto* control = dynamic_cast<TWinControl*>(context.Component(v.Ident()));

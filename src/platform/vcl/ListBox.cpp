@@ -22,6 +22,7 @@ TListBox::TListBox(TComponent* owner)
     SetMessageHandler(win::WM_KILLFOCUS, this, &TListBox::WMFocusChanged);
     SetMessageHandler(win::WM_GETDLGCODE, this, &TListBox::WMGetDlgCode);
     SetMessageHandler(win::WM_CANCELMODE, this, &TListBox::WMCancelMode);
+    SetMessageHandler(win::WM_MOUSEWHEEL, this, &TListBox::WMMouseWheel);
     SetBounds(0, 0, 121, 97);
 }
 

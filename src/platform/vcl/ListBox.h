@@ -9,9 +9,11 @@
 // under the pointer; the release is OnClick), with the arrows, PageUp/
 // PageDown and Home/End, and with a letter (the next item starting with
 // it); each such selection runs OnClick. Setting ItemIndex in code does
-// not. The selection is brought into view either way.
+// not. The selection is brought into view either way. The wheel scrolls
+// the items without selecting.
 
 #include "platform/vcl/CustomControl.h"
+#include "platform/vcl/MouseWheel.h"
 #include "platform/vcl/ScrollBarFrame.h"
 #include "platform/vcl/ScrollBarRepeatTimer.h"
 #include "platform/vcl/Set.h"
@@ -94,6 +96,7 @@ private:
     void WMFocusChanged(TMessage& msg);
     void WMGetDlgCode(TMessage& msg);
     void WMCancelMode(TMessage& msg);
+    void WMMouseWheel(TMessage& msg);
 
     TStringList items_;
     int itemIndex_ = -1;
@@ -108,6 +111,7 @@ private:
     // Runs while a press selects: held beyond the box, the selection walks on.
     TRepeatTimer selectTimer_{0x6C01, 60, 60};
     int selectY_ = 0;
+    TWheelScroll wheel_;
 };
 
 // Makes TListBox known to form layouts (RegisterStandardLayoutClasses calls it).

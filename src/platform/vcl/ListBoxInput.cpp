@@ -89,6 +89,18 @@ void TListBox::WMCancelMode(TMessage& msg)
     Inherited(msg);
 }
 
+// The wheel scrolls the items; the selection stays.
+void TListBox::WMMouseWheel(TMessage& msg)
+{
+    if (!TWheelScroll::Scrolls(msg)) {
+        Inherited(msg);
+        return;
+    }
+    if (int lines = wheel_.Lines(msg, VisibleItemCount()))
+        SetTopIndex(topIndex_ - lines);
+    msg.Result = 0;
+}
+
 void TListBox::KeyDown(win::WORD& key, TShiftState shift)
 {
     std::weak_ptr<void> alive = Lifetime();

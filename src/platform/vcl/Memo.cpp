@@ -8,16 +8,6 @@
 
 namespace vcl {
 
-namespace {
-
-// Not among the window manager's messages yet: the wheel turned over the
-// focused window; the high word of wParam is the turn in 120ths of a notch.
-constexpr win::UINT kMouseWheel = 0x020A;
-constexpr int kWheelDelta = 120;
-constexpr int kLinesPerNotch = 3;
-
-} // namespace
-
 TCustomMemo::TCustomMemo(TComponent* owner)
     : TCustomEdit(owner), lines_(*this), frame_(*this)
 {
@@ -25,7 +15,7 @@ TCustomMemo::TCustomMemo(TComponent* owner)
     SetAutoSelect(false);
     frame_.OnScroll = [this](TScrollBarKind kind, TScrollCode code, int position) { Scrolled(kind, code, position); };
     SetMessageHandler(win::WM_GETDLGCODE, this, &TCustomMemo::WMGetDlgCode);
-    SetMessageHandler(kMouseWheel, this, &TCustomMemo::WMMouseWheel);
+    SetMessageHandler(win::WM_MOUSEWHEEL, this, &TCustomMemo::WMMouseWheel);
     BorderChanged();
 }
 
@@ -153,11 +143,12 @@ void TCustomMemo::WMGetDlgCode(TMessage& msg)
 
 void TCustomMemo::WMMouseWheel(TMessage& msg)
 {
-    wheelRest_ += static_cast<int16_t>(msg.WParamHi());
-    int notches = wheelRest_ / kWheelDelta;
-    wheelRest_ -= notches * kWheelDelta;
-    if (notches != 0)
-        SetTopLine(TopLine() - notches * kLinesPerNotch);
+    if (!TWheelScroll::Scrolls(msg)) {
+        Inherited(msg);
+        return;
+    }
+    if (int lines = wheel_.Lines(msg, VisibleLineCount()))
+        SetTopLine(TopLine() - lines);
     msg.Result = 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/vcl/Edit.h"
 #include "platform/vcl/MemoLines.h"
+#include "platform/vcl/MouseWheel.h"
 #include "platform/vcl/ScrollBarFrame.h"
 #include "platform/vcl/ScrollBarTypes.h"
 
@@ -56,7 +57,7 @@ private:
     bool wantReturns_ = true;
     bool wantTabs_ = false;
     TAlignment alignment_ = taLeftJustify;
-    int wheelRest_ = 0;
+    TWheelScroll wheel_;
 };
 
 class TMemo : public TCustomMemo {

@@ -4,16 +4,15 @@
 // modal result, and the dump of the window tree.
 
 #include "ControlTestSupport.h"
+#include "LayoutTestSupport.h"
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/Script.h"
 #include "platform/vcl/Bevel.h"
 #include "platform/vcl/BitBtn.h"
 #include "platform/vcl/CheckBox.h"
-#include "platform/vcl/Form.h"
 #include "platform/vcl/GroupBox.h"
 #include "platform/vcl/Label.h"
-#include "platform/vcl/LayoutLoader.h"
 #include "platform/vcl/Notebook.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/RadioButton.h"
@@ -35,7 +34,7 @@ namespace {
 using namespace vcl;
 
 constexpr const char* kLayout = R"(# Options, quiz panel and abbreviation pages in one dialog.
-form _Optionen: TOptionsForm
+form _Optionen: TLayoutTestForm
     Caption = "Optionen"
     BorderStyle = bsDialog
     ClientWidth = 263
@@ -108,39 +107,21 @@ buAbbruch: TButton at 142, 352, 87, 27
     ModalResult = mrCancel
 )";
 
-class TOptionsForm : public TForm {
-public:
-    explicit TOptionsForm(TComponent* owner) : TForm(owner)
-    {
-        TLayoutHandlers h;
-        h.Add("cbQuickClick", this, &TOptionsForm::Logged);
-        h.Add("sbQuizNextClick", this, &TOptionsForm::Logged);
-        h.Add("nbAPSPageChanged", this, &TOptionsForm::Logged);
-        h.Add("tsAPSClick", this, &TOptionsForm::TabClick);
-        LoadFormLayout(*this, kLayout, "Optionen.txt", h);
-    }
-    template <class T>
-    T* Find(const std::string& name)
-    {
-        return dynamic_cast<T*>(FindComponent(name));
-    }
-    void Logged(TObject* sender) { log.push_back(static_cast<TComponent*>(sender)->Name()); }
-    // The program's own switch: the notebook shows the tab's page.
-    void TabClick(TObject*)
-    {
-        log.push_back("tsAPS");
-        Find<TNotebook>("nbAPS")->SetPageIndex(Find<TTabSet>("tsAPS")->TabIndex());
-    }
-
-    std::vector<std::string> log;
-};
-
 class ButtonLayoutTest : public ControlTest {
 protected:
     void SetUp() override
     {
         ControlTest::SetUp();
-        form = std::make_unique<TOptionsForm>(nullptr);
+        form = std::make_unique<TLayoutTestForm>();
+        TLayoutTestForm* f = form.get();
+        for (const char* handler : {"cbQuickClick", "sbQuizNextClick", "nbAPSPageChanged"})
+            f->LogSender(handler);
+        // The program's own switch: the notebook shows the tab's page.
+        f->Handle("tsAPSClick", TNotifyEvent([f](TObject*) {
+                      f->log.push_back("tsAPS");
+                      f->Find<TNotebook>("nbAPS")->SetPageIndex(f->Find<TTabSet>("tsAPS")->TabIndex());
+                  }));
+        f->Load(kLayout, "Optionen.txt");
     }
     void TearDown() override
     {
@@ -156,7 +137,7 @@ protected:
         return headless::InstallHeadlessBackend(std::move(options));
     }
 
-    std::unique_ptr<TOptionsForm> form;
+    std::unique_ptr<TLayoutTestForm> form;
 };
 
 TEST_F(ButtonLayoutTest, LayoutSetsThePropertiesAndPutsControlsOnPages)

@@ -2,10 +2,8 @@
 // properties the program's windows give them.
 
 #include "ControlTestSupport.h"
+#include "LayoutTestSupport.h"
 
-#include "platform/vcl/EditRegistration.h"
-#include "platform/vcl/Form.h"
-#include "platform/vcl/LayoutLoader.h"
 #include "platform/vcl/MaskEdit.h"
 #include "platform/vcl/Memo.h"
 
@@ -18,7 +16,7 @@ namespace {
 
 using namespace vcl;
 
-const char* const kLayout = R"(form _Edits: TEditForm
+const char* const kLayout = R"(form _Edits: TLayoutTestForm
     ClientWidth = 632
     ClientHeight = 452
 edReg: TEdit at 15, 32, 296, 24
@@ -52,33 +50,21 @@ meDLeft: TMaskEdit at 30, 380, 24, 20
     OnExit = meDLeftExit
 )";
 
-class TEditForm : public TForm {
-public:
-    explicit TEditForm(TComponent* owner) : TForm(owner)
-    {
-        RegisterEditLayoutClasses();
-        TLayoutHandlers h;
-        h.Add("edRegChange", this, &TEditForm::Note);
-        h.Add("meDLeftExit", this, &TEditForm::Note);
-        h.Add("meNtzKeyPress", this, &TEditForm::KeyPress);
-        LoadFormLayout(*this, kLayout, "Edits.txt", h);
-    }
-    void Note(TObject* sender) { log.push_back(dynamic_cast<TComponent*>(sender)->Name()); }
-    void KeyPress(TObject*, char& key) { log.push_back(std::string("key ") + key); }
-
-    std::vector<std::string> log;
-};
-
 using EditLayoutTest = ControlTest;
 
 TEST_F(EditLayoutTest, LayoutsSetTheEditsAsTheWindowsDescribeThem)
 {
-    auto form = std::make_unique<TEditForm>(nullptr);
-    auto* reg = dynamic_cast<TEdit*>(form->FindComponent("edReg"));
-    auto* zaf = dynamic_cast<TEdit*>(form->FindComponent("edZaf"));
-    auto* glos = dynamic_cast<TMemo*>(form->FindComponent("meGlos"));
-    auto* ntz = dynamic_cast<TMemo*>(form->FindComponent("meNtz"));
-    auto* left = dynamic_cast<TMaskEdit*>(form->FindComponent("meDLeft"));
+    auto form = std::make_unique<TLayoutTestForm>();
+    form->LogSender("edRegChange");
+    form->LogSender("meDLeftExit");
+    form->Handle("meNtzKeyPress",
+                 TKeyPressEvent([&](TObject*, char& key) { form->log.push_back(std::string("key ") + key); }));
+    form->Load(kLayout, "Edits.txt");
+    auto* reg = form->Find<TEdit>("edReg");
+    auto* zaf = form->Find<TEdit>("edZaf");
+    auto* glos = form->Find<TMemo>("meGlos");
+    auto* ntz = form->Find<TMemo>("meNtz");
+    auto* left = form->Find<TMaskEdit>("meDLeft");
     ASSERT_TRUE(reg && zaf && glos && ntz && left);
 
     EXPECT_EQ(reg->MaxLength(), 128);

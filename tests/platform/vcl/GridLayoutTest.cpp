@@ -2,9 +2,8 @@
 // properties the program's windows give them.
 
 #include "ControlTestSupport.h"
+#include "LayoutTestSupport.h"
 
-#include "platform/vcl/Form.h"
-#include "platform/vcl/LayoutLoader.h"
 #include "platform/vcl/ListBox.h"
 #include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/StringGrid.h"
@@ -18,7 +17,7 @@ namespace {
 
 using namespace vcl;
 
-const char* const kLayout = R"(form _Grids: TGridForm
+const char* const kLayout = R"(form _Grids: TLayoutTestForm
     ClientWidth = 632
     ClientHeight = 452
 dgKapitel: TDrawGrid at 307, 40, 280, 237
@@ -68,37 +67,32 @@ scVLegInh: TScrollBar at 587, 383, 18, 57
     OnScroll = scVLegInhScroll
 )";
 
-class TGridForm : public TForm {
-public:
-    explicit TGridForm(TComponent* owner) : TForm(owner)
-    {
-        TLayoutHandlers h;
-        h.Add("dgKapitelDrawCell", this, &TGridForm::DrawCell);
-        h.Add("dgKTopLeftChanged", this, &TGridForm::Note);
-        h.Add("lbSieheDblClick", this, &TGridForm::Note);
-        h.Add("scVLegInhChange", this, &TGridForm::Note);
-        h.Add("scVLegInhScroll", this, &TGridForm::Scroll);
-        LoadFormLayout(*this, kLayout, "Grids.txt", h);
-    }
-    void DrawCell(TObject*, int col, int row, const win::RECT&, TGridDrawState)
-    {
-        log.push_back("draw " + std::to_string(col) + "," + std::to_string(row));
-    }
-    void Note(TObject* sender) { log.push_back(dynamic_cast<TComponent*>(sender)->Name()); }
-    void Scroll(TObject*, TScrollCode code, int& pos) { log.push_back("scroll " + std::to_string(code)); }
-
-    std::vector<std::string> log;
-};
+std::unique_ptr<TLayoutTestForm> LoadGridForm()
+{
+    auto form = std::make_unique<TLayoutTestForm>();
+    TLayoutTestForm* f = form.get();
+    f->Handle("dgKapitelDrawCell", TDrawCellEvent([f](TObject*, int col, int row, const win::RECT&, TGridDrawState) {
+                  f->log.push_back("draw " + std::to_string(col) + "," + std::to_string(row));
+              }));
+    f->LogSender("dgKTopLeftChanged");
+    f->LogSender("lbSieheDblClick");
+    f->LogSender("scVLegInhChange");
+    f->Handle("scVLegInhScroll", TScrollEvent([f](TObject*, TScrollCode code, int&) {
+                  f->log.push_back("scroll " + std::to_string(code));
+              }));
+    f->Load(kLayout, "Grids.txt");
+    return form;
+}
 
 using GridLayoutTest = ControlTest;
 
 TEST_F(GridLayoutTest, LayoutsSetTheControlsAsTheWindowsDescribeThem)
 {
-    auto form = std::make_unique<TGridForm>(nullptr);
-    auto* kapitel = dynamic_cast<TDrawGrid*>(form->FindComponent("dgKapitel"));
-    auto* abk = dynamic_cast<TStringGrid*>(form->FindComponent("sgAbk"));
-    auto* siehe = dynamic_cast<TListBox*>(form->FindComponent("lbSiehe"));
-    auto* bar = dynamic_cast<TScrollBar*>(form->FindComponent("scVLegInh"));
+    auto form = LoadGridForm();
+    auto* kapitel = form->Find<TDrawGrid>("dgKapitel");
+    auto* abk = form->Find<TStringGrid>("sgAbk");
+    auto* siehe = form->Find<TListBox>("lbSiehe");
+    auto* bar = form->Find<TScrollBar>("scVLegInh");
     ASSERT_TRUE(kapitel && abk && siehe && bar);
 
     EXPECT_EQ(kapitel->RowCount(), 1);

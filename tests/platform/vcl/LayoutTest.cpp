@@ -2,6 +2,7 @@
 // with the line at fault.
 
 #include "ControlTestSupport.h"
+#include "LayoutTestSupport.h"
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/LayoutLoader.h"
@@ -33,35 +34,28 @@ std::string ReadTestLayout()
 }
 
 // A form whose handlers the layout binds by name.
-class TTestForm : public TForm {
+class TTestForm : public TLayoutTestForm {
 public:
-    explicit TTestForm(TComponent* owner, const std::string& layout) : TForm(owner)
+    explicit TTestForm(const std::string& layout)
     {
-        TLayoutHandlers h;
-        h.Add("FormCreate", this, &TTestForm::FormCreate);
-        h.Add("FormKeyDown", this, &TTestForm::FormKeyDown);
-        h.Add("pbBildPaint", this, &TTestForm::Paint);
-        h.Add("pbBildMouseDown", this, &TTestForm::MouseDown);
-        h.Add("tmTickTimer", this, &TTestForm::Tick);
-        LoadFormLayout(*this, layout, "TestForm.txt", h);
+        Handle("FormCreate", TNotifyEvent([this](TObject*) { log.push_back("create"); }));
+        Handle("FormKeyDown", TKeyEvent([this](TObject*, win::WORD& key, TShiftState) {
+                   log.push_back("key " + std::to_string(key));
+               }));
+        Handle("pbBildPaint", TNotifyEvent([this](TObject*) { log.push_back("paint"); }));
+        Handle("pbBildMouseDown", TMouseEvent([this](TObject*, TMouseButton, TShiftState, int x, int y) {
+                   log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+               }));
+        Handle("tmTickTimer", TNotifyEvent([this](TObject*) { log.push_back("tick"); }));
+        Load(layout, "TestForm.txt");
     }
-    void FormCreate(TObject*) { log.push_back("create"); }
-    void FormKeyDown(TObject*, win::WORD& key, TShiftState) { log.push_back("key " + std::to_string(key)); }
-    void Paint(TObject*) { log.push_back("paint"); }
-    void MouseDown(TObject*, TMouseButton, TShiftState, int x, int y)
-    {
-        log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
-    }
-    void Tick(TObject*) { log.push_back("tick"); }
-
-    std::vector<std::string> log;
 };
 
 class LayoutTest : public ControlTest {};
 
 TEST_F(LayoutTest, TheTestLayoutMakesTheControlsSetsTheirPropertiesAndBindsTheEvents)
 {
-    auto form = std::make_unique<TTestForm>(nullptr, ReadTestLayout());
+    auto form = std::make_unique<TTestForm>(ReadTestLayout());
     EXPECT_EQ(form->Name(), "_Test");
     EXPECT_EQ(form->ClientWidth(), 320);
     EXPECT_EQ(form->Caption(), "Gr\xF6\xDF" "e pr\xFC" "fen");
@@ -152,16 +146,9 @@ TEST(Layout, BadLayoutsAreRefusedWithTheirLine)
     TLayoutHandlers handlers;
     handlers.Add("formKey", TKeyEvent([](TObject*, win::WORD&, TShiftState) {}));
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         TForm form(nullptr);
-        try {
-            LoadFormLayout(form, c.text, "bad.txt", handlers);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const ELayoutError& e) {
-            EXPECT_EQ(e.Line(), c.line) << c.text;
-            EXPECT_NE(std::string(e.Message()).find(c.says), std::string::npos) << e.Message();
-            EXPECT_EQ(std::string(e.Message()).rfind("bad.txt:" + std::to_string(c.line) + ": ", 0), 0u)
-                << e.Message();
-        }
+        ExpectLayoutRefused([&] { LoadFormLayout(form, c.text, "bad.txt", handlers); }, "bad.txt", c.line, c.says);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/user/Caret.h"
 #include "platform/user/Clipboard.h"
+#include "platform/user/Messages.h"
 #include "platform/user/Messaging.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/WindowPos.h"
@@ -265,9 +266,9 @@ TEST_F(MemoTest, KeysWheelAndBarScrollTheView)
 
     // The wheel scrolls three lines a notch and leaves the caret where it is.
     int caret = memo->SelStart();
-    win::SendMessage(memo->Handle(), 0x020A, Wheel(-120), 0);
+    win::SendMessage(memo->Handle(), win::WM_MOUSEWHEEL, Wheel(-120), 0);
     EXPECT_EQ(memo->TopLine(), 4);
-    win::SendMessage(memo->Handle(), 0x020A, Wheel(120), 0);
+    win::SendMessage(memo->Handle(), win::WM_MOUSEWHEEL, Wheel(120), 0);
     EXPECT_EQ(memo->TopLine(), 1);
     EXPECT_EQ(memo->SelStart(), caret);
 

@@ -1,9 +1,8 @@
 // Popup menus, their items and the print dialog in form layouts.
 
 #include "ControlTestSupport.h"
+#include "LayoutTestSupport.h"
 
-#include "platform/vcl/Form.h"
-#include "platform/vcl/LayoutLoader.h"
 #include "platform/vcl/LayoutRegistry.h"
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/PopupMenu.h"
@@ -53,21 +52,15 @@ PrintDialog: TPrintDialog
     Copies = 2
 )";
 
-class T_Main : public TForm {
+// The main window's menus: their events log "popup" and "inhalt".
+class T_Main : public TLayoutTestForm {
 public:
-    explicit T_Main(const std::string& layout, const std::string& source = "Main.txt") : TForm(nullptr)
+    explicit T_Main(const std::string& layout, const std::string& source = "Main.txt")
     {
-        TLayoutHandlers h;
-        h.Add("pmMenuPopup", TNotifyEvent([this](TObject*) { log.push_back("popup"); }));
-        h.Add("pmInhaltClick", TNotifyEvent([this](TObject*) { log.push_back("inhalt"); }));
-        LoadFormLayout(*this, layout, source, h);
+        Handle("pmMenuPopup", TNotifyEvent([this](TObject*) { log.push_back("popup"); }));
+        Handle("pmInhaltClick", TNotifyEvent([this](TObject*) { log.push_back("inhalt"); }));
+        Load(layout, source);
     }
-    template <class T>
-    T* Find(const std::string& name)
-    {
-        return dynamic_cast<T*>(FindComponent(name));
-    }
-    std::vector<std::string> log;
 };
 
 class MenuRegistrationTest : public ControlTest {};
@@ -126,12 +119,7 @@ TEST_F(MenuRegistrationTest, BadMenuLayoutsAreRefusedWithTheirLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);
-        try {
-            T_Main form(c.layout, "Bad.txt");
-            ADD_FAILURE() << "accepted";
-        } catch (const ELayoutError& e) {
-            EXPECT_EQ(e.Line(), c.line) << e.what();
-        }
+        ExpectLayoutRefused([&] { T_Main form(c.layout, "Bad.txt"); }, "Bad.txt", c.line, "");
     }
 }
 

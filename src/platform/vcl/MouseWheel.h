@@ -1,0 +1,28 @@
+#pragma once
+// The wheel in the controls that scroll by lines (grids, list boxes,
+// memos), by the system's rule: each notch scrolls WheelScrollLines lines,
+// or a page when that is more than a page shows; turns of less than a notch
+// add up until they make one. With Shift or Ctrl held the wheel is not for
+// scrolling: the message goes on to the default handling.
+
+#include "platform/vcl/Message.h"
+
+namespace vcl {
+
+// The system's wheel setting (SPI_GETWHEELSCROLLLINES) at its default.
+constexpr int WheelScrollLines = 3;
+
+class TWheelScroll {
+public:
+    // Whether a WM_MOUSEWHEEL is one to scroll by.
+    static bool Scrolls(const TMessage& msg);
+    // The lines to scroll for msg: positive towards the start (the wheel
+    // turned away from the user), negative towards the end. pageLines is
+    // how many lines show.
+    int Lines(const TMessage& msg, int pageLines);
+
+private:
+    int rest_ = 0;
+};
+
+} // namespace vcl
