@@ -44,20 +44,6 @@ void RegisterIdents()
     });
 }
 
-// "Inhalt", "Abbildung" (or a single string) into a string list.
-void SetStrings(TStringList& list, const TLayoutValue& v)
-{
-    list.BeginUpdate();
-    list.Clear();
-    if (v.kind == TLayoutValue::Kind::List) {
-        for (const TLayoutValue& item : v.list)
-            list.Add(item.String());
-    } else {
-        list.Add(v.String());
-    }
-    list.EndUpdate();
-}
-
 // Glyph = SBQUIZNEXT: the program's bitmap of that name.
 void SetGlyph(TComponent* c, const TLayoutValue& v, const TLayoutContext&)
 {
@@ -149,7 +135,7 @@ void RegisterPagedControls()
 {
     RegisterLayoutClass<TNotebook>("TNotebook", "TCustomControl")
         .Property("Pages", [](TComponent* c, const TLayoutValue& v, const TLayoutContext&) {
-            SetStrings(*TLayoutClass::Cast<TNotebook>(c)->Pages(), v);
+            SetLayoutStrings(*TLayoutClass::Cast<TNotebook>(c)->Pages(), v);
         })
         .Number("PageIndex", &TNotebook::SetPageIndex)
         .Text("ActivePage", &TNotebook::SetActivePage)
@@ -166,7 +152,7 @@ void RegisterPagedControls()
         });
     RegisterLayoutClass<TTabSet>("TTabSet", "TCustomControl")
         .Property("Tabs", [](TComponent* c, const TLayoutValue& v, const TLayoutContext&) {
-            SetStrings(*TLayoutClass::Cast<TTabSet>(c)->Tabs(), v);
+            SetLayoutStrings(*TLayoutClass::Cast<TTabSet>(c)->Tabs(), v);
         })
         .Number("TabIndex", &TTabSet::SetTabIndex)
         .Colour("BackgroundColor", &TTabSet::SetBackgroundColor)

@@ -21,12 +21,7 @@ void SetPasswordChar(TComponent* c, const TLayoutValue& v, const TLayoutContext&
 void SetLines(TComponent* c, const TLayoutValue& v, const TLayoutContext&)
 {
     TStringList lines;
-    if (v.kind == TLayoutValue::Kind::List) {
-        for (const TLayoutValue& line : v.list)
-            lines.Add(line.String());
-    } else {
-        lines.Add(v.String());
-    }
+    SetLayoutStrings(lines, v);
     TLayoutClass::Cast<TCustomMemo>(c)->SetLines(lines);
 }
 

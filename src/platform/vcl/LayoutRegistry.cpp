@@ -1,5 +1,7 @@
 #include "platform/vcl/LayoutRegistry.h"
 
+#include "platform/vcl/StringList.h"
+
 #include <memory>
 
 namespace vcl {
@@ -22,6 +24,19 @@ void EnsureStandard()
 }
 
 } // namespace
+
+void SetLayoutStrings(TStringList& list, const TLayoutValue& value)
+{
+    list.BeginUpdate();
+    list.Clear();
+    if (value.kind == TLayoutValue::Kind::List) {
+        for (const TLayoutValue& item : value.list)
+            list.Add(item.String());
+    } else {
+        list.Add(value.String());
+    }
+    list.EndUpdate();
+}
 
 const TLayoutSetter* TLayoutClass::FindOwnProperty(const std::string& name) const
 {

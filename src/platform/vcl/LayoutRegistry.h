@@ -19,6 +19,7 @@
 
 namespace vcl {
 
+class TStringList;
 class TWinControl;
 
 // What a property setter may look up while a layout loads.
@@ -49,6 +50,10 @@ using TLayoutSetter = std::function<void(TComponent* component, const TLayoutVal
 using TLayoutFactory = std::function<TComponent*(TComponent* owner)>;
 // Puts child into parent (page `index` of it, -1 when none was given).
 using TLayoutAdopter = std::function<void(TComponent* parent, int index, TComponent* child)>;
+
+// Lines = "Inhalt", "Abbildung" (or a single string) into list, in place
+// of what it held.
+void SetLayoutStrings(TStringList& list, const TLayoutValue& value);
 
 // A number of the value, held to the range of T.
 template <class T>

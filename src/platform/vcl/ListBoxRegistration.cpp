@@ -18,16 +18,7 @@ void RegisterListBoxLayoutClass()
         .EventProperty("OnDrawItem", &TListBox::OnDrawItem)
         // Items = "one", "two": a text or a list of texts.
         .Property("Items", [](TComponent* c, const TLayoutValue& v, const TLayoutContext&) {
-            TStringList* items = TLayoutClass::Cast<TListBox>(c)->Items();
-            items->BeginUpdate();
-            items->Clear();
-            if (v.kind == TLayoutValue::Kind::List) {
-                for (const TLayoutValue& item : v.list)
-                    items->Add(item.String());
-            } else {
-                items->Add(v.String());
-            }
-            items->EndUpdate();
+            SetLayoutStrings(*TLayoutClass::Cast<TListBox>(c)->Items(), v);
         });
 }
 
