@@ -107,13 +107,8 @@ void TCustomGrid::WMCancelMode(TMessage& msg)
 // The wheel scrolls the view; the current cell stays.
 void TCustomGrid::WMMouseWheel(TMessage& msg)
 {
-    if (!TWheelScroll::Scrolls(msg)) {
+    if (!wheel_.Handle(msg, VisibleRowCount(), [this](int lines) { SetTopRow(TopRow() - lines); }))
         Inherited(msg);
-        return;
-    }
-    if (int lines = wheel_.Lines(msg, VisibleRowCount()))
-        SetTopRow(TopRow() - lines);
-    msg.Result = 0;
 }
 
 void TCustomGrid::WMFocusChanged(TMessage& msg)

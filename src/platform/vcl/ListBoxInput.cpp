@@ -92,13 +92,8 @@ void TListBox::WMCancelMode(TMessage& msg)
 // The wheel scrolls the items; the selection stays.
 void TListBox::WMMouseWheel(TMessage& msg)
 {
-    if (!TWheelScroll::Scrolls(msg)) {
+    if (!wheel_.Handle(msg, VisibleItemCount(), [this](int lines) { SetTopIndex(topIndex_ - lines); }))
         Inherited(msg);
-        return;
-    }
-    if (int lines = wheel_.Lines(msg, VisibleItemCount()))
-        SetTopIndex(topIndex_ - lines);
-    msg.Result = 0;
 }
 
 void TListBox::KeyDown(win::WORD& key, TShiftState shift)

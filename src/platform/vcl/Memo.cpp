@@ -143,13 +143,8 @@ void TCustomMemo::WMGetDlgCode(TMessage& msg)
 
 void TCustomMemo::WMMouseWheel(TMessage& msg)
 {
-    if (!TWheelScroll::Scrolls(msg)) {
+    if (!wheel_.Handle(msg, VisibleLineCount(), [this](int lines) { SetTopLine(TopLine() - lines); }))
         Inherited(msg);
-        return;
-    }
-    if (int lines = wheel_.Lines(msg, VisibleLineCount()))
-        SetTopLine(TopLine() - lines);
-    msg.Result = 0;
 }
 
 } // namespace vcl

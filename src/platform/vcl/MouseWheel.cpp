@@ -24,4 +24,14 @@ int TWheelScroll::Lines(const TMessage& msg, int pageLines)
     return notches * std::min(WheelScrollLines, std::max(pageLines, 1));
 }
 
+bool TWheelScroll::Handle(TMessage& msg, int pageLines, const std::function<void(int lines)>& scroll)
+{
+    if (!Scrolls(msg))
+        return false;
+    if (int lines = Lines(msg, pageLines))
+        scroll(lines);
+    msg.Result = 0;
+    return true;
+}
+
 } // namespace vcl

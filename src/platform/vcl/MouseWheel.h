@@ -7,6 +7,8 @@
 
 #include "platform/vcl/Message.h"
 
+#include <functional>
+
 namespace vcl {
 
 // The system's wheel setting (SPI_GETWHEELSCROLLLINES) at its default.
@@ -20,6 +22,10 @@ public:
     // turned away from the user), negative towards the end. pageLines is
     // how many lines show.
     int Lines(const TMessage& msg, int pageLines);
+    // A WM_MOUSEWHEEL handled: scroll gets the lines (when there are any)
+    // and the message its answer. False for one not to scroll by, which
+    // the caller passes on.
+    bool Handle(TMessage& msg, int pageLines, const std::function<void(int lines)>& scroll);
 
 private:
     int rest_ = 0;
