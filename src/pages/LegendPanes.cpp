@@ -321,8 +321,18 @@ void ShowLegend(PLegend& view, uint16_t k, uint8_t mode)
 
 void PaintLegendPane(PLegend& view)
 {
-    if (view)
-        legend::LegendPaint(view);
+    if (!view)
+        return;
+    // A view is given its colours by its first layout; until then the pane
+    // shows its own.
+    if (view->Pitch == 0 && view->PaintBox) {
+        vcl::TCanvas& canvas = *view->PaintBox->Canvas();
+        canvas.Brush()->SetStyle(vcl::bsSolid);
+        canvas.Brush()->SetColor(view->PaintBox->Color());
+        canvas.FillRect({0, 0, view->PaintBox->Width(), view->PaintBox->Height()});
+        return;
+    }
+    legend::LegendPaint(view);
 }
 
 void LegendPaneMouseMove(PLegend& view, vcl::TShiftState, int16_t x, int16_t y)

@@ -4,7 +4,65 @@
 
 #include "pages/Main.h"
 
+#include "controls/KSButton.h"
+#include "data/AtlasStore.h"
+#include "data/LabelRecord.h"
+#include "legend/LegendLinks.h"
+#include "pages/LegendPanes.h"
+#include "pages/MainLayout.h"
+#include "pages/MainLegends.h"
+
+#include "platform/vcl/DrawGrid.h"
+#include "platform/vcl/MenuItem.h"
+#include "platform/vcl/Notebook.h"
+#include "platform/vcl/PaintBox.h"
+#include "platform/vcl/Shape.h"
+
+#include <algorithm>
+#include <limits>
+
 namespace zafirel {
+
+namespace {
+
+constexpr int16_t kLegendShownRow = 1;
+constexpr int16_t kTableShownRow = 2;
+
+int16_t PanePoint(int v)
+{
+    return static_cast<int16_t>(std::clamp<int>(v, std::numeric_limits<int16_t>::min(),
+                                                std::numeric_limits<int16_t>::max()));
+}
+
+TLegendPaneLink PressOn(legend::PLegend& view, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
+{
+    TLegendPaneLink link;
+    LegendPaneMouseDown(view, button, shift, PanePoint(x), PanePoint(y), link.Link);
+    link.Label = link.Link != legend::NoLink && LabelLinkAt(view, PanePoint(x), PanePoint(y));
+    return link;
+}
+
+TLegendPaneLink ReleaseOn(legend::PLegend& view, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
+{
+    TLegendPaneLink link;
+    LegendPaneMouseUp(view, button, shift, PanePoint(x), PanePoint(y), link.Link);
+    link.Label = link.Link != legend::NoLink && LabelLinkAt(view, PanePoint(x), PanePoint(y));
+    return link;
+}
+
+// Painting is allowed again however the switch ends.
+class TPaintingHeld {
+public:
+    explicit TPaintingHeld(bool& enabled) : enabled_(enabled) { enabled_ = false; }
+    ~TPaintingHeld() { enabled_ = true; }
+    TPaintingHeld(const TPaintingHeld&) = delete;
+    TPaintingHeld& operator=(const TPaintingHeld&) = delete;
+
+private:
+    bool& enabled_;
+};
+
+} // namespace
 
 void T_Main::AddLegendPaneHandlers(vcl::TLayoutHandlers& handlers)
 {
@@ -35,108 +93,197 @@ void T_Main::AddLegendPaneHandlers(vcl::TLayoutHandlers& handlers)
     handlers.Add("ubTabClick", this, &T_Main::ubTabClick);
 }
 
+// ---- Scroll bars and painting ----
+
 void T_Main::scVLegInhChange(vcl::TObject*)
 {
+    LegendPaneScrollV(ContentsLegend);
 }
 
 void T_Main::scVLegAbbChange(vcl::TObject*)
 {
+    LegendPaneScrollV(FigureLegend);
 }
 
 void T_Main::scVLegRegChange(vcl::TObject*)
 {
+    LegendPaneScrollV(IndexLegend);
 }
 
 void T_Main::scVLegTabChange(vcl::TObject*)
 {
+    LegendPaneScrollV(TablesLegend);
 }
 
 void T_Main::scHLegInhChange(vcl::TObject*)
 {
+    LegendPaneScrollH(ContentsLegend);
 }
 
 void T_Main::scHLegAbbChange(vcl::TObject*)
 {
+    LegendPaneScrollH(FigureLegend);
 }
 
 void T_Main::scHLegRegChange(vcl::TObject*)
 {
+    LegendPaneScrollH(IndexLegend);
 }
 
 void T_Main::scHLegTabChange(vcl::TObject*)
 {
+    LegendPaneScrollH(TablesLegend);
 }
 
 void T_Main::pbLegInhPaint(vcl::TObject*)
 {
+    PaintLegendPane(ContentsLegend);
 }
 
 void T_Main::pbLegAbbPaint(vcl::TObject*)
 {
+    PaintLegendPane(FigureLegend);
 }
 
 void T_Main::pbLegRegPaint(vcl::TObject*)
 {
+    PaintLegendPane(IndexLegend);
 }
 
 void T_Main::pbLegTabPaint(vcl::TObject*)
 {
+    PaintLegendPane(TablesLegend);
 }
 
-void T_Main::pbLegInhMouseMove(vcl::TObject*, vcl::TShiftState, int, int)
+// ---- The mouse ----
+
+void T_Main::pbLegInhMouseMove(vcl::TObject*, vcl::TShiftState shift, int x, int y)
 {
+    LegendPaneMouseMove(ContentsLegend, shift, PanePoint(x), PanePoint(y));
 }
 
-void T_Main::pbLegAbbMouseMove(vcl::TObject*, vcl::TShiftState, int, int)
+void T_Main::pbLegAbbMouseMove(vcl::TObject*, vcl::TShiftState shift, int x, int y)
 {
+    LegendPaneMouseMove(FigureLegend, shift, PanePoint(x), PanePoint(y));
 }
 
-void T_Main::pbLegRegMouseMove(vcl::TObject*, vcl::TShiftState, int, int)
+void T_Main::pbLegRegMouseMove(vcl::TObject*, vcl::TShiftState shift, int x, int y)
 {
+    LegendPaneMouseMove(IndexLegend, shift, PanePoint(x), PanePoint(y));
 }
 
-void T_Main::pbLegTabMouseMove(vcl::TObject*, vcl::TShiftState, int, int)
+void T_Main::pbLegTabMouseMove(vcl::TObject*, vcl::TShiftState shift, int x, int y)
 {
+    LegendPaneMouseMove(TablesLegend, shift, PanePoint(x), PanePoint(y));
 }
 
-void T_Main::pbLegInhMouseDown(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)
+void T_Main::pbLegInhMouseDown(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    PressOn(ContentsLegend, button, shift, x, y);
 }
 
-void T_Main::pbLegAbbMouseDown(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)
+void T_Main::pbLegAbbMouseDown(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    const TLegendPaneLink link = PressOn(FigureLegend, button, shift, x, y);
+    const TLegendPaneAction action =
+        LegendPaneDownAction(TLegendPaneId::Illustration, link, dgRundum ? dgRundum->RowCount() : 0);
+    // The label list's selection of a label, started from the pane, follows
+    // the row.
+    if (action.Kind == TLegendPaneAction::SelectLabel)
+        dgRundum->SetRow(action.Row);
 }
 
-void T_Main::pbLegRegMouseDown(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)
+void T_Main::pbLegRegMouseDown(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    PressOn(IndexLegend, button, shift, x, y);
 }
 
-void T_Main::pbLegTabMouseDown(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)
+void T_Main::pbLegTabMouseDown(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    PressOn(TablesLegend, button, shift, x, y);
 }
 
-void T_Main::pbLegInhMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)
+void T_Main::pbLegInhMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    const TLegendPaneAction action =
+        LegendPaneUpAction(TLegendPaneId::Contents, ReleaseOn(ContentsLegend, button, shift, x, y), FigureCount);
+    if (action.Kind == TLegendPaneAction::GotoFigure) {
+        GotoFigure(action.Figure, true, action.ShowTable);
+        ShowPage(kIllustrationPage);
+    }
 }
 
-void T_Main::pbLegAbbMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)
+void T_Main::pbLegAbbMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    const TLegendPaneAction action =
+        LegendPaneUpAction(TLegendPaneId::Illustration, ReleaseOn(FigureLegend, button, shift, x, y), FigureCount);
+    if (action.Kind == TLegendPaneAction::GotoFigure) {
+        GotoFigure(action.Figure, true, action.ShowTable);
+        pbBild->Invalidate();
+    }
 }
 
-void T_Main::pbLegRegMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)
+void T_Main::pbLegRegMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    const TLegendPaneAction action =
+        LegendPaneUpAction(TLegendPaneId::Index, ReleaseOn(IndexLegend, button, shift, x, y), FigureCount);
+    if (action.Kind == TLegendPaneAction::GotoFigure) {
+        GotoFigure(action.Figure, true, action.ShowTable);
+        ShowPage(kIllustrationPage);
+    }
 }
 
-void T_Main::pbLegTabMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)
+void T_Main::pbLegTabMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    const TLegendPaneAction action =
+        LegendPaneUpAction(TLegendPaneId::Tables, ReleaseOn(TablesLegend, button, shift, x, y), FigureCount);
+    if (action.Kind == TLegendPaneAction::GotoFigure) {
+        GotoFigure(action.Figure, true, action.ShowTable);
+        ShowPage(kIllustrationPage);
+    }
 }
 
-void T_Main::SetLegendHeight(bool)
+// ---- The illustration page's legend area ----
+
+void T_Main::SetLegendHeight(bool big)
 {
+    const uint32_t lines = FigureLegend ? FigureLegend->LineCount : 0;
+    const uint32_t pitch = FigureLegend ? FigureLegend->Pitch : 0;
+    const int notebookHeight = nbZafirel->Height();
+    const int h = LegendAreaHeight(big, lines, pitch, notebookHeight, Height());
+    shLegAbb->SetHeight(h);
+    shLegAbb->SetTop(notebookHeight - h + 1);
+    pbBild->SetHeight(shLegAbb->Top());
+    dgRundum->SetHeight(std::max(shLegAbb->Top() - dgRundum->Top(), 0));
+    // The list's rows fit its new height; the selected one stays.
+    const int row = dgRundum->Row();
+    if (CurrentFigure >= 0)
+        LoadLabelRecord(CurrentFigure);
+    if (row < dgRundum->RowCount())
+        dgRundum->SetRow(row);
 }
 
 void T_Main::ubTabClick(vcl::TObject*)
 {
+    {
+        const TPaintingHeld held(PaintEnabled);
+        const auto entry = static_cast<uint16_t>(std::clamp<int32_t>(CurrentFigure + 1, 0, UINT16_MAX));
+        if (ubTab->GetAktRow() == kLegendShownRow) {
+            ubTab->SetAktRow(kTableShownRow);
+            // Laid out once to learn the table's line count, then in the new frame.
+            ShowLegend(FigureLegend, entry, kLegendModeTable);
+            SetLegendHeight(true);
+            ShowLegend(FigureLegend, entry, kLegendModeTable);
+        } else {
+            ubTab->SetAktRow(kLegendShownRow);
+            SetLegendHeight(false);
+            ShowLegend(FigureLegend, entry, kLegendModeFigure);
+        }
+        pmTabelle->SetChecked(ubTab->GetAktRow() == kTableShownRow);
+        // The picture box changed its height.
+        LoadPicture(pbBild->Tag(), false);
+    }
+    pbBild->Repaint();
 }
 
 } // namespace zafirel

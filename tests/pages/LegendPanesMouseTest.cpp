@@ -209,6 +209,18 @@ TEST_F(LegendPanesMouseTest, ShowLegendLaysTheTextOutInTheFrame)
     EXPECT_TRUE(green);
 }
 
+TEST_F(LegendPanesMouseTest, APaneNeverShownPaintsInItsOwnColour)
+{
+    legend::LegendFree(view);
+    view = legend::LegendCreate(box, vbar, hbar, frame, nullptr, host->Handle(), box->Canvas(), kPaneTextCapacity,
+                                legend::kScreenView);
+    box->Canvas()->Brush()->SetColor(vcl::clRed);
+    box->Canvas()->FillRect({0, 0, box->Width(), box->Height()});
+    PaintLegendPane(view);
+    EXPECT_EQ(Pixel(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(box->Width() - 1, box->Height() - 1), 0xFFFFFFu);
+}
+
 TEST_F(LegendPanesMouseTest, ReloadingScrollsBackAndDrawsNoStaleRows)
 {
     SetLegendRow(view, 12);
