@@ -34,20 +34,39 @@ int16_t PanePoint(int v)
                                                 std::numeric_limits<int16_t>::max()));
 }
 
-TLegendPaneLink PressOn(legend::PLegend& view, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
+using TPaneMouseRoutine = void (*)(legend::PLegend&, vcl::TMouseButton, vcl::TShiftState, int16_t, int16_t,
+                                   int32_t&);
+
+// The link a press or release gives, and whether it is a label link.
+TLegendPaneLink PaneLink(TPaneMouseRoutine routine, legend::PLegend& view, vcl::TMouseButton button,
+                         vcl::TShiftState shift, int x, int y)
 {
     TLegendPaneLink link;
-    LegendPaneMouseDown(view, button, shift, PanePoint(x), PanePoint(y), link.Link);
+    routine(view, button, shift, PanePoint(x), PanePoint(y), link.Link);
     link.Label = link.Link != legend::NoLink && LabelLinkAt(view, PanePoint(x), PanePoint(y));
     return link;
 }
 
+TLegendPaneLink PressOn(legend::PLegend& view, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
+{
+    return PaneLink(&LegendPaneMouseDown, view, button, shift, x, y);
+}
+
 TLegendPaneLink ReleaseOn(legend::PLegend& view, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
-    TLegendPaneLink link;
-    LegendPaneMouseUp(view, button, shift, PanePoint(x), PanePoint(y), link.Link);
-    link.Label = link.Link != legend::NoLink && LabelLinkAt(view, PanePoint(x), PanePoint(y));
-    return link;
+    return PaneLink(&LegendPaneMouseUp, view, button, shift, x, y);
+}
+
+// A figure link from the contents, index or tables pane opens the figure
+// on the illustration page.
+void FollowToFigurePage(T_Main& main, TLegendPaneId pane, legend::PLegend& view, vcl::TMouseButton button,
+                        vcl::TShiftState shift, int x, int y)
+{
+    const TLegendPaneAction action = LegendPaneUpAction(pane, ReleaseOn(view, button, shift, x, y), FigureCount);
+    if (action.Kind == TLegendPaneAction::GotoFigure) {
+        main.GotoFigure(action.Figure, true, action.ShowTable);
+        main.ShowPage(kIllustrationPage);
+    }
 }
 
 // Painting is allowed again however the switch ends.
@@ -205,12 +224,7 @@ void T_Main::pbLegTabMouseDown(vcl::TObject*, vcl::TMouseButton button, vcl::TSh
 
 void T_Main::pbLegInhMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
-    const TLegendPaneAction action =
-        LegendPaneUpAction(TLegendPaneId::Contents, ReleaseOn(ContentsLegend, button, shift, x, y), FigureCount);
-    if (action.Kind == TLegendPaneAction::GotoFigure) {
-        GotoFigure(action.Figure, true, action.ShowTable);
-        ShowPage(kIllustrationPage);
-    }
+    FollowToFigurePage(*this, TLegendPaneId::Contents, ContentsLegend, button, shift, x, y);
 }
 
 void T_Main::pbLegAbbMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
@@ -225,22 +239,12 @@ void T_Main::pbLegAbbMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShif
 
 void T_Main::pbLegRegMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
-    const TLegendPaneAction action =
-        LegendPaneUpAction(TLegendPaneId::Index, ReleaseOn(IndexLegend, button, shift, x, y), FigureCount);
-    if (action.Kind == TLegendPaneAction::GotoFigure) {
-        GotoFigure(action.Figure, true, action.ShowTable);
-        ShowPage(kIllustrationPage);
-    }
+    FollowToFigurePage(*this, TLegendPaneId::Index, IndexLegend, button, shift, x, y);
 }
 
 void T_Main::pbLegTabMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
-    const TLegendPaneAction action =
-        LegendPaneUpAction(TLegendPaneId::Tables, ReleaseOn(TablesLegend, button, shift, x, y), FigureCount);
-    if (action.Kind == TLegendPaneAction::GotoFigure) {
-        GotoFigure(action.Figure, true, action.ShowTable);
-        ShowPage(kIllustrationPage);
-    }
+    FollowToFigurePage(*this, TLegendPaneId::Tables, TablesLegend, button, shift, x, y);
 }
 
 // ---- The illustration page's legend area ----
