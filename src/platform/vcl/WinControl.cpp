@@ -539,6 +539,12 @@ void TWinControl::FontChanged()
     PropagateToChildren();
 }
 
+void TWinControl::Ctl3DChanged()
+{
+    TControl::Ctl3DChanged();
+    PropagateToChildren();
+}
+
 void TWinControl::ParentPropertiesChanged()
 {
     TControl::ParentPropertiesChanged();

@@ -144,6 +144,7 @@ protected:
     void VisibleChanged() override;
     void ColorChanged() override;
     void FontChanged() override;
+    void Ctl3DChanged() override;
     void ParentPropertiesChanged() override;
     void BoundsChanged(const win::RECT& old) override;
     void InvalidateArea(const win::RECT& r, bool erase) override;
