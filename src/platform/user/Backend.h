@@ -53,6 +53,12 @@ struct WaitRequest {
     uint64_t deadline = UINT64_MAX; // the next timer, on the platform clock
     std::span<pollfd> fds;          // also wake when one of these is ready
     uint64_t retrievedCount = 0;    // messages retrieved so far in the run
+    // Nothing at all waits to be handled: no posted message or input, no
+    // paint, no timer due, no quit; whatever the caller's filter was.
+    bool nothingPending = false;
+    // How deep in SendMessage the caller is: a loop inside a handler polls
+    // deeper than the loop that dispatched to it.
+    int depth = 0;
 };
 
 struct TopLevelState {

@@ -69,6 +69,15 @@ void ServeInstanceRegistry(std::vector<pollfd>& fds, std::vector<std::function<v
     handlers.push_back([] { kernel::InstanceRegistry::Process().HandlePending(); });
 }
 
+bool NothingPending()
+{
+    const State& s = S();
+    if (!s.posted.empty() || !s.rawInput.empty() || !s.convertedInput.empty() || s.quitPosted || HasPendingPaint())
+        return false;
+    uint64_t due = 0;
+    return !NextTimerDue(due) || due > kernel::Clock::Now();
+}
+
 } // namespace
 
 void WaitForWork(bool mayBlock)
@@ -88,6 +97,8 @@ void WaitForWork(bool mayBlock)
     request.deadline = NextTimerDue(due) ? due : UINT64_MAX;
     request.fds = fds;
     request.retrievedCount = S().retrievedCount;
+    request.nothingPending = NothingPending();
+    request.depth = S().sendDepth;
     CurrentBackend().Wait(request);
 
     if (fds.empty())

@@ -53,6 +53,24 @@ TEST(HeadlessScript, CommandsWithTheirArguments)
     EXPECT_EQ(c[12].kind, Kind::Quit);
 }
 
+TEST(HeadlessScript, WheelTakesAPointAndSignedNotches)
+{
+    Script s = ParseScript("wheel 10 20 3\n"
+                           "wheel lbIndex 5 6 -2 # towards the user\n"
+                           "wheel 1 2 -273\n");
+    EXPECT_TRUE(s.errors.empty());
+    ASSERT_EQ(s.commands.size(), 3u);
+    const auto& c = s.commands;
+    EXPECT_EQ(c[0].kind, Kind::Wheel);
+    EXPECT_EQ(c[0].point.x, 10);
+    EXPECT_EQ(c[0].point.y, 20);
+    EXPECT_EQ(c[0].notches, 3);
+    EXPECT_EQ(c[1].point.name, "lbIndex");
+    EXPECT_EQ(c[1].point.y, 6);
+    EXPECT_EQ(c[1].notches, -2);
+    EXPECT_EQ(c[2].notches, -273);
+}
+
 TEST(HeadlessScript, BadLinesAreLeftOutAndReportedByLine)
 {
     struct Case {
@@ -72,6 +90,11 @@ TEST(HeadlessScript, BadLinesAreLeftOutAndReportedByLine)
         {"shot", "a file name is needed"},
         {"dump a b", "a file name is needed"},
         {"idle now", "too many words"},
+        {"wheel 10 20", "wheel needs a number of notches from -273 to 273, not 0"},
+        {"wheel 10 20 0", "wheel needs a number of notches from -273 to 273, not 0"},
+        {"wheel 10 20 274", "wheel needs a number of notches from -273 to 273, not 0"},
+        {"wheel 10 20 1 2", "wheel needs a number of notches from -273 to 273, not 0"},
+        {"wheel 10", "bad point"},
     };
     for (const Case& c : cases) {
         Script s = ParseScript(std::string("idle\n") + c.line + "\n");

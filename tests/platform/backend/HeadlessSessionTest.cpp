@@ -11,6 +11,8 @@
 #include "platform/user/Inspection.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Messaging.h"
+#include "platform/user/Mouse.h"
+#include "platform/user/WindowProc.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Session.h"
 #include "platform/user/Timers.h"
@@ -25,6 +27,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace zf::headless {
@@ -37,6 +41,8 @@ struct Seen {
     std::string typed;
     std::vector<POINT> clicks;
     int ticks = 0;
+    std::vector<int> wheel;         // the deltas
+    std::vector<POINT> wheelPoints; // on the screen
 };
 Seen g_seen;
 
@@ -54,6 +60,10 @@ LRESULT TestProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
         g_seen.clicks.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         InvalidateRect(h, nullptr, TRUE);
+        return 0;
+    case WM_MOUSEWHEEL:
+        g_seen.wheel.push_back(GET_WHEEL_DELTA_WPARAM(wParam));
+        g_seen.wheelPoints.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case WM_CHAR:
         g_seen.typed += static_cast<char>(wParam);
@@ -133,6 +143,29 @@ protected:
         FAIL() << "the script did not finish";
     }
     std::string Path(const char* name) const { return (out_ / name).string(); }
+    // Puts `extra` in front of the test window's procedure; what it leaves
+    // (returns nullopt for) goes on to the test procedure.
+    static void Subclass(HWND w, std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> extra)
+    {
+        SetWindowLong(w, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(MakeWindowProc(
+                                          [extra](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+                                              if (std::optional<LRESULT> r = extra(h, msg, wp, lp))
+                                                  return *r;
+                                              return TestProc(h, msg, wp, lp);
+                                          })));
+    }
+    // A modal loop that only ever peeks, for as long as `goOn` says,
+    // taking the messages `filterMin`..`filterMax` (all with 0, 0).
+    static void PeekingLoop(const std::function<bool()>& goOn, UINT filterMin = 0, UINT filterMax = 0)
+    {
+        MSG m;
+        for (int guard = 0; guard < 100000 && goOn(); ++guard) {
+            if (PeekMessage(&m, nullptr, filterMin, filterMax, PM_REMOVE)) {
+                TranslateMessage(&m);
+                DispatchMessage(&m);
+            }
+        }
+    }
 
     std::filesystem::path out_;
 };
@@ -228,15 +261,10 @@ TEST_F(HeadlessSessionTest, ClicksTypesWaitsAndShootsTheWindow)
         << dump;
 }
 
-TEST_F(HeadlessSessionTest, IdleWaitsForTheIdleHandlers)
+// A loop like the class library's: idle handlers when the queue is empty
+// (the window's title counts the clicks), then a wait.
+void RunWithIdleHandler(HeadlessBackend& backend, HWND w)
 {
-    // A loop like the class library's: idle handlers when the queue is
-    // empty, then a wait. The dump must see what the idle handler did.
-    HeadlessBackend& backend = Install("click 34 43\n"
-                                       "idle\n"
-                                       "dump " + Path("dump.json") + "\n"
-                                       "move 0 0\n");
-    HWND w = CreateTestWindow();
     MSG m;
     for (int guard = 0; guard < 10000; ++guard) {
         if (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
@@ -250,7 +278,155 @@ TEST_F(HeadlessSessionTest, IdleWaitsForTheIdleHandlers)
             break;
         WaitMessage();
     }
+}
+
+TEST_F(HeadlessSessionTest, IdleWaitsForTheIdleHandlers)
+{
+    // The dump must see what the idle handler did.
+    HeadlessBackend& backend = Install("click 34 43\n"
+                                       "idle\n"
+                                       "dump " + Path("dump.json") + "\n"
+                                       "move 0 0\n");
+    HWND w = CreateTestWindow();
+    RunWithIdleHandler(backend, w);
     EXPECT_NE(ReadFile(Path("dump.json")).find("\"caption\": \"clicks 1\""), std::string::npos);
+
+    // Nor does a poll inside the last handler, with nothing left to do, skip them.
+    Subclass(w, [](HWND h, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        MSG m;
+        if (msg == WM_LBUTTONDOWN)
+            g_seen.clicks.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        else if (msg == WM_LBUTTONUP)
+            PeekMessage(&m, h, WM_CHAR, WM_CHAR, PM_REMOVE);
+        else
+            return std::nullopt;
+        return 0;
+    });
+    HeadlessBackend& again = Install("click 34 43\n"
+                                     "idle\n"
+                                     "dump " + Path("dump2.json") + "\n"
+                                     "move 0 0\n");
+    RunWithIdleHandler(again, w);
+    EXPECT_NE(ReadFile(Path("dump2.json")).find("\"caption\": \"clicks 2\""), std::string::npos);
+}
+
+TEST_F(HeadlessSessionTest, APeekingModalLoopLetsTheScriptGoOnOnceItWaitsForInput)
+{
+    // A drag with the right button, in a loop that never blocks: the
+    // script's moves, shot, wait and release all reach it.
+    HeadlessBackend& backend = Install("move 34 43\n"
+                                       "down right\n"
+                                       "move 60 70\n"
+                                       "idle\n"
+                                       "shot " + Path("drag.png") + "\n"
+                                       "wait 2000\n"
+                                       "up right\n"
+                                       "idle\n");
+    HWND w = CreateTestWindow();
+    int ticksInLoop = 0;
+    bool loopEndedByRelease = false;
+    Subclass(w, [&](HWND h, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        switch (msg) {
+        case WM_RBUTTONDOWN:
+            SetCapture(h);
+            PeekingLoop([h] { return GetCapture() == h; });
+            loopEndedByRelease = GetCapture() != h;
+            return 0;
+        case WM_MOUSEMOVE:
+            if (GetCapture() == h) {
+                g_seen.clicks.push_back({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                InvalidateRect(h, nullptr, TRUE);
+            }
+            return 0;
+        case WM_TIMER:
+            ticksInLoop += GetCapture() == h;
+            return std::nullopt;
+        case WM_RBUTTONUP:
+            ReleaseCapture();
+            return 0;
+        default:
+            return std::nullopt;
+        }
+    });
+    Play(backend);
+    EXPECT_TRUE(loopEndedByRelease);
+    EXPECT_EQ(ticksInLoop, 2);
+    EXPECT_EQ(backend.ErrorCount(), 0);
+    // The move was taken and painted before the shot.
+    gdi::Bitmap shot = ReadPng(Path("drag.png"));
+    ASSERT_EQ(shot.Width(), 640);
+    EXPECT_EQ(shot.At(60, 70), 0x000000u);
+}
+
+TEST_F(HeadlessSessionTest, APollFromInsideAHandlerIsNotIdleness)
+{
+    // The press looks a few times for a drag of its own while the release
+    // still waits: the dump must come after the press and the release.
+    HeadlessBackend& backend = Install("click 34 43\n"
+                                       "idle\n"
+                                       "dump " + Path("dump.json") + "\n");
+    HWND w = CreateTestWindow();
+    Subclass(w, [](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_LBUTTONDOWN) {
+            int looks = 0;
+            PeekingLoop([&looks] { return ++looks <= 5; }, WM_MOUSEMOVE, WM_MOUSEMOVE);
+            SetWindowText(h, "pressed");
+            return 0;
+        }
+        if (msg == WM_LBUTTONUP) {
+            SetWindowText(h, "released");
+            return 0;
+        }
+        return std::nullopt;
+    });
+    Play(backend);
+    EXPECT_NE(ReadFile(Path("dump.json")).find("\"caption\": \"released\""), std::string::npos);
+}
+
+TEST_F(HeadlessSessionTest, APeekingLoopThatLeavesWorkAloneStillWaitsForInput)
+{
+    // The loop takes mouse messages only; the paint it left waits for ever.
+    HeadlessBackend& backend = Install("move 34 43\n"
+                                       "down right\n"
+                                       "idle\n"
+                                       "up right\n"
+                                       "idle\n");
+    HWND w = CreateTestWindow();
+    bool loopEndedByRelease = false;
+    Subclass(w, [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_RBUTTONDOWN) {
+            SetCapture(h);
+            InvalidateRect(h, nullptr, TRUE);
+            PeekingLoop([h] { return GetCapture() == h; }, WM_MOUSEFIRST, WM_MOUSELAST);
+            loopEndedByRelease = GetCapture() != h;
+            return 0;
+        }
+        if (msg == WM_RBUTTONUP) {
+            ReleaseCapture();
+            return 0;
+        }
+        return std::nullopt;
+    });
+    Play(backend);
+    EXPECT_TRUE(loopEndedByRelease);
+}
+
+TEST_F(HeadlessSessionTest, TheWheelTurnsForTheFocusWindowAtThePointer)
+{
+    HeadlessBackend& backend = Install("wheel 200 150 -2\n"
+                                       "wheel laHello 5 5 1\n"
+                                       "idle\n");
+    CreateTestWindow();
+    Play(backend);
+    EXPECT_EQ(g_seen.wheel, (std::vector<int>{-240, 120}));
+    ASSERT_EQ(g_seen.wheelPoints.size(), 2u);
+    EXPECT_EQ(g_seen.wheelPoints[0].x, 200);
+    EXPECT_EQ(g_seen.wheelPoints[0].y, 150);
+    EXPECT_EQ(g_seen.wheelPoints[1].x, 129); // the label at (100, 50) of the client area at (24, 33)
+    EXPECT_EQ(g_seen.wheelPoints[1].y, 88);
+    POINT pointer;
+    GetCursorPos(&pointer);
+    EXPECT_EQ(pointer.x, 129);
 }
 
 TEST_F(HeadlessSessionTest, ClipWritesTheTextAndThePicture)

@@ -10,6 +10,9 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+// The most notches whose delta still fits the message's signed word.
+constexpr int kMaxWheelNotches = 32767 / 120;
+
 std::string_view Trim(std::string_view s)
 {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
@@ -89,7 +92,7 @@ Script ParseScript(std::string_view source)
 {
     static const std::map<std::string_view, Kind> kKinds = {
         {"move", Kind::Move},       {"down", Kind::Down},       {"up", Kind::Up},       {"click", Kind::Click},
-        {"dblclick", Kind::DblClick}, {"key", Kind::Key},       {"keydown", Kind::KeyDown}, {"keyup", Kind::KeyUp},
+        {"dblclick", Kind::DblClick}, {"wheel", Kind::Wheel}, {"key", Kind::Key},       {"keydown", Kind::KeyDown}, {"keyup", Kind::KeyUp},
         {"type", Kind::Type},       {"wait", Kind::Wait},       {"idle", Kind::Idle},   {"shot", Kind::Shot},
         {"dump", Kind::Dump},       {"clip", Kind::Clip},       {"quit", Kind::Quit},
     };
@@ -142,6 +145,17 @@ Script ParseScript(std::string_view source)
                 }
             } else if (n != extra) {
                 bad("too many words");
+                ok = false;
+            }
+            break;
+        }
+        case Kind::Wheel: {
+            size_t used = ParsePoint(words, 1, c.point);
+            if (!used || n != used + 2 || !ParseInt(words[used + 1], c.notches) || c.notches == 0 ||
+                c.notches < -kMaxWheelNotches || c.notches > kMaxWheelNotches) {
+                bad(used ? "wheel needs a number of notches from -" + std::to_string(kMaxWheelNotches) + " to " +
+                              std::to_string(kMaxWheelNotches) + ", not 0"
+                        : "bad point");
                 ok = false;
             }
             break;

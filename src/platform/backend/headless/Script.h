@@ -21,7 +21,7 @@ struct ScriptPoint {
 };
 
 struct ScriptCommand {
-    enum class Kind { Move, Down, Up, Click, DblClick, Key, KeyDown, KeyUp, Type, Wait, Idle, Shot, Dump, Clip, Quit };
+    enum class Kind { Move, Down, Up, Click, DblClick, Wheel, Key, KeyDown, KeyUp, Type, Wait, Idle, Shot, Dump, Clip, Quit };
     Kind kind = Kind::Idle;
     int line = 0;
     ScriptPoint point;
@@ -30,6 +30,7 @@ struct ScriptCommand {
     std::string text;  // type: UTF-8 text; shot, dump, clip: the file
     std::string title; // shot: the title prefix (UTF-8), "" for the screen
     uint32_t ms = 0;
+    int notches = 0;   // wheel: positive away from the user
 };
 
 struct ScriptError {

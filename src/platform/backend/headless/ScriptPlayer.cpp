@@ -20,12 +20,25 @@ using user::InputEvent;
 
 namespace {
 
+// A polling loop that has let pending work lie this many times running
+// will not take it: it waits for input of its own.
+constexpr int kPollsLeavingWorkAlone = 100;
+
 void Post(InputEvent::Kind kind, win::POINT pt, int button = 0)
 {
     InputEvent e;
     e.kind = kind;
     e.pt = pt;
     e.button = button;
+    user::PostInput(e);
+}
+
+void PostWheel(win::POINT pt, int delta)
+{
+    InputEvent e;
+    e.kind = InputEvent::Kind::Wheel;
+    e.pt = pt;
+    e.wheelDelta = delta;
     user::PostInput(e);
 }
 
@@ -127,6 +140,12 @@ void ScriptPlayer::PlayInput(const ScriptCommand& c)
             Post(InputEvent::Kind::ButtonUp, pt, c.button);
         }
         break;
+    case Kind::Wheel:
+        if (!Resolve(c, pt))
+            break;
+        Post(InputEvent::Kind::PointerMove, pt);
+        PostWheel(pt, c.notches * win::WHEEL_DELTA);
+        break;
     case Kind::Key:
     case Kind::KeyDown:
         for (win::UINT m : c.key.modifiers)
@@ -160,12 +179,12 @@ void ScriptPlayer::Save(const ScriptCommand& c)
 
 void ScriptPlayer::Step(const user::WaitRequest& request)
 {
-    if (request.retrievedCount != lastRetrieved_) {
-        lastRetrieved_ = request.retrievedCount;
-        emptyPolls_ = 0;
-    }
-    ++emptyPolls_;
-    bool settled = request.mayBlock || emptyPolls_ >= 2;
+    bool sameLoop = request.retrievedCount == lastRetrieved_ && request.depth == lastDepth_;
+    lastRetrieved_ = request.retrievedCount;
+    lastDepth_ = request.depth;
+    quietPolls_ = sameLoop ? quietPolls_ + 1 : 1;
+    bool settled = request.mayBlock || (request.nothingPending && quietPolls_ >= 2) ||
+                   quietPolls_ >= kPollsLeavingWorkAlone;
     while (next_ < script_.commands.size()) {
         const ScriptCommand& c = script_.commands[next_];
         switch (c.kind) {

@@ -4,11 +4,15 @@
 // goes on with its commands until one of them has to let the program run.
 //
 // A command that gives input (move, down, up, click, dblclick, key, keydown,
-// keyup, type) posts it and returns. `idle` and `wait` finish once the
-// program is idle: when the loop would block, or when it finds the queue
-// empty twice in a row without retrieving a message (a loop that only
-// polls). `wait` moves the virtual clock on in steps, to each timer that
-// falls due before its end. shot, dump and clip run at once.
+// keyup, type, wheel) posts it and returns. `idle` and `wait` finish once
+// the program is idle: when the loop would block, or when a loop that only
+// polls has polled twice in a row (no message taken in between, from the
+// same depth of handlers) and nothing at all was pending: a poll from inside
+// a handler, or one whose filter leaves work for the loop outside it, is
+// not idleness. A polling loop that leaves pending work alone for many polls
+// is waiting for input all the same. `wait` moves the virtual clock on in
+// steps, to each timer that falls due before its end. shot, dump and clip
+// run at once.
 
 #include "platform/backend/headless/Script.h"
 #include "platform/user/Backend.h"
@@ -46,7 +50,8 @@ private:
     bool waiting_ = false;
     uint64_t waitEnd_ = 0;
     uint64_t lastRetrieved_ = UINT64_MAX;
-    int emptyPolls_ = 0;
+    int lastDepth_ = -1;
+    int quietPolls_ = 0; // polls in a row from the same loop with nothing taken
 };
 
 } // namespace zf::headless
