@@ -86,6 +86,29 @@ TEST_F(ApplicationTest, RunShowsTheMainFormRunsIdleAndEndsWhenTheMainFormCloses)
     EXPECT_EQ(Application()->MainForm(), nullptr);
 }
 
+TEST_F(ApplicationTest, ProcessMessagesHandlesWhatWaitsThenReturnsWithoutIdling)
+{
+    TMainForm form(nullptr);
+    form.HandleNeeded();
+    constexpr win::UINT kStep = win::WM_USER + 7;
+    Strings log;
+    form.SetMessageHandler(kStep, TMessageHandler([&](TMessage& msg) {
+        log.push_back("step " + std::to_string(msg.WParam));
+        // What a handler posts is handled in the same call.
+        if (msg.WParam == 1)
+            win::PostMessage(form.Handle(), kStep, 3, 0);
+    }));
+    Application()->OnIdle = [&](TObject*, bool&) { log.push_back("idle"); };
+    win::PostMessage(form.Handle(), kStep, 1, 0);
+    win::PostMessage(form.Handle(), kStep, 2, 0);
+    const uint64_t before = kernel::Clock::Now();
+    Application()->ProcessMessages();
+    EXPECT_EQ(log, (Strings{"step 1", "step 2", "step 3"}));
+    EXPECT_EQ(kernel::Clock::Now(), before) << "no wait";
+    Application()->ProcessMessages();
+    EXPECT_EQ(log.size(), 3u) << "nothing left, nothing done";
+}
+
 TEST_F(ApplicationTest, AnExceptionInAHandlerShowsTheErrorBoxAndTheProgramGoesOn)
 {
     Application()->SetTitle("Zafirel");
