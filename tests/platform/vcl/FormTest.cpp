@@ -4,6 +4,7 @@
 #include "ControlTestSupport.h"
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Button.h"
 #include "platform/vcl/Exceptions.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/PaintBox.h"
@@ -123,6 +124,48 @@ TEST_F(FormTest, KeyPreviewRunsTheFormsHandlersFirstAndAConsumedKeyStillTypes)
     form->SetKeyPreview(false);
     Key('B', "b");
     EXPECT_EQ(log, (Strings{"control down 66", "control press b", "control up 66"}));
+}
+
+TEST_F(FormTest, ThePreviewSeesTheDialogKeysFirstAndTakingThemStopsWhatTheyDo)
+{
+    TForm* form = NewForm();
+    form->SetKeyPreview(true);
+    auto* a = Add<TKeyControl>(form, 10, 10, 50, 20, "a");
+    Add<TKeyControl>(form, 10, 40, 50, 20, "b");
+    auto* ok = Add<TButton>(form, 10, 70, 75, 25, "ok");
+    ok->SetDefault(true);
+    auto* cancel = Add<TButton>(form, 100, 70, 75, 25, "cancel");
+    cancel->SetCancel(true);
+    Strings clicks;
+    ok->OnClick = [&](TObject*) { clicks.push_back("ok"); };
+    cancel->OnClick = [&](TObject*) { clicks.push_back("cancel"); };
+    form->Show();
+    Pump();
+    ASSERT_TRUE(a->Focused());
+
+    struct Case {
+        win::UINT vk;
+        const char* text;
+    };
+    const Case keys[] = {{win::VK_TAB, "\t"}, {win::VK_RETURN, "\r"}, {win::VK_ESCAPE, "\x1b"}, {win::VK_DOWN, ""}};
+    Strings seen;
+    form->OnKeyDown = [&](TObject*, win::WORD& key, TShiftState) {
+        seen.push_back(std::to_string(key));
+        key = 0;
+    };
+    for (const Case& k : keys)
+        Key(k.vk, k.text);
+    EXPECT_EQ(seen, (Strings{"9", "13", "27", "40"}));
+    EXPECT_TRUE(a->Focused()) << "the taken Tab moved nothing";
+    EXPECT_TRUE(clicks.empty()) << "the taken Return and Esc pressed no button";
+
+    // Left to the form, they do what they do.
+    form->OnKeyDown = nullptr;
+    Key(win::VK_TAB, "\t");
+    EXPECT_EQ(form->ActiveControl()->Name(), "b");
+    Key(win::VK_RETURN, "\r");
+    Key(win::VK_ESCAPE, "\x1b");
+    EXPECT_EQ(clicks, (Strings{"ok", "cancel"}));
 }
 
 TEST_F(FormTest, AltF4ReachesOnKeyDownBeforeItClosesTheForm)
