@@ -1,13 +1,19 @@
 // The wheel: lines per notch by the system's rule (three, a page at most,
 // partial turns added up, Shift and Ctrl left to others), and the grid and
-// the list box scrolling by it without moving their selection.
+// the list box scrolling by it without moving their selection, also as a
+// script turns it.
 
 #include "ControlTestSupport.h"
 
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/headless/Script.h"
+#include "platform/vcl/Button.h"
 #include "platform/vcl/DrawGrid.h"
+#include "platform/vcl/Form.h"
 #include "platform/vcl/ListBox.h"
 #include "platform/vcl/MouseWheel.h"
 
+#include "platform/user/Backend.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Messaging.h"
 
@@ -136,6 +142,61 @@ TEST_F(WheelScrollingControlTest, TheListBoxScrollsItsItemsAndKeepsTheSelection)
     EXPECT_EQ(list->TopIndex(), 0);
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_EQ(clicks, 0);
+}
+
+class WheelScriptTest : public ControlTest {
+protected:
+    void TearDown() override
+    {
+        zf::user::SetBackend(nullptr);
+        ControlTest::TearDown();
+    }
+};
+
+TEST_F(WheelScriptTest, TheScriptsWheelScrollsTheFocusedListAndGrid)
+{
+    auto dialog = std::make_unique<TForm>(nullptr);
+    dialog->SetName("_Liste");
+    dialog->SetBorderStyle(bsDialog);
+    dialog->SetClientWidth(300);
+    dialog->SetClientHeight(200);
+    auto* list = new TListBox(dialog.get());
+    list->SetName("lbZaf");
+    list->SetBounds(8, 8, 120, 13 * 8 + 4);
+    list->SetItemHeight(13);
+    list->SetParent(dialog.get());
+    for (int i = 1; i <= 40; ++i)
+        list->Items()->Add(std::to_string(i));
+    auto* grid = new TDrawGrid(dialog.get());
+    grid->SetName("dgTab");
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    grid->SetColCount(1);
+    grid->SetRowCount(30);
+    grid->SetDefaultRowHeight(20);
+    grid->SetBounds(140, 8, 120, 20 * 5 + 4);
+    grid->SetParent(dialog.get());
+    auto* cancel = new TButton(dialog.get());
+    cancel->SetBounds(8, 160, 75, 25);
+    cancel->SetCancel(true);
+    cancel->SetModalResult(mrCancel);
+    cancel->SetParent(dialog.get());
+
+    headless::HeadlessOptions options;
+    options.script = headless::ParseScript("click lbZaf 10 5\n"
+                                           "wheel lbZaf 10 5 -2\n"
+                                           "click dgTab 10 5\n"
+                                           "wheel dgTab 10 5 -3\n"
+                                           "wheel dgTab 10 5 1\n"
+                                           "key Escape\n");
+    options.scriptName = "wheel.zs";
+    headless::HeadlessBackend& backend = headless::InstallHeadlessBackend(std::move(options));
+    EXPECT_EQ(dialog->ShowModal(), mrCancel);
+    EXPECT_EQ(backend.ErrorCount(), 0);
+    EXPECT_EQ(list->TopIndex(), 6);
+    EXPECT_EQ(list->ItemIndex(), 0);
+    EXPECT_EQ(grid->TopRow(), 6);
+    EXPECT_EQ(grid->Row(), 0);
 }
 
 } // namespace
