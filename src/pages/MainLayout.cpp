@@ -6,6 +6,7 @@
 #include "pages/MainLayout.h"
 
 #include "controls/KSButton.h"
+#include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
 #include "pages/ZoomKnob.h"
 #include "windows/StartupState.h"
@@ -134,6 +135,7 @@ void T_Main::ArrangeIllustrationPage()
     uint32_t lines = 0;
     uint32_t pitch = 0;
     if (tableShown) {
+        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure + 1), 1);
         if (FigureLegend) {
             lines = FigureLegend->LineCount;
             pitch = FigureLegend->Pitch;
@@ -267,16 +269,21 @@ void T_Main::FormResize(vcl::TObject*)
     switch (PageIndex()) {
     case kContentsPage:
         // The chapter shown again comes with the contents page.
+        ShowLegend(ContentsLegend, static_cast<uint16_t>(dgIconInh->Tag() + dgIconInh->Col() + 1), 0);
         break;
     case kIllustrationPage: {
+        const bool tableShown = ubTab->Enabled() && ubTab->AktRow() == kTableShownRow;
+        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure + 1), tableShown ? 1 : 0);
         LoadPicture(pbBild->Tag(), true);
         if (CurrentFigure >= 0)
             LoadLabelRecord(CurrentFigure);
         break;
     }
     case kIndexPage:
+        ShowLegend(IndexLegend, 0, 2);
         break;
     case kTablesPage:
+        ShowLegend(TablesLegend, static_cast<uint16_t>(TablesPaneFigure() + 1), 33);
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 
 #include "controls/KSButton.h"
 #include "pages/ChapterOfFigure.h"
+#include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
 #include "pages/PageBar.h"
 
@@ -101,6 +102,7 @@ void T_Main::ShowPage(int16_t page)
         LoadPicture(pbBild->Tag(), pbBild->Tag() == kLargestZoom);
         break;
     case kTablesPage:
+        ShowLegend(TablesLegend, static_cast<uint16_t>(TablesPaneFigure() + 1), 33);
         break;
     default:
         break;

@@ -3,32 +3,19 @@
 // point under the pointer, panning to the limits, a sequence following the
 // pointer and resting again at idle.
 
-#include "viewer/IllustrationFixture.h"
+#include "MainWindowFixture.h"
 
-#include "controls/ButtonGlyphs.h"
 #include "controls/KSButton.h"
-#include "data/PictureUnpacking.h"
-#include "legend/LegendModule.h"
-#include "pages/Main.h"
 #include "pages/ZoomKnob.h"
 #include "viewer/PictureGeometry.h"
 #include "viewer/ProgramCursors.h"
-#include "resources/ResourceArt.h"
-#include "windows/StartupState.h"
 
-#include "platform/gdi/DeviceCaps.h"
-#include "platform/kernel/Clock.h"
-#include "platform/kernel/TempDir.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Messaging.h"
 #include "platform/user/Mouse.h"
-#include "platform/user/Session.h"
 #include "platform/user/VirtualKeys.h"
-#include "platform/vcl/Application.h"
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/Screen.h"
-
-#include <gtest/gtest.h>
 
 namespace zafirel {
 namespace {
@@ -38,42 +25,15 @@ using viewertest::Pattern;
 
 const vcl::TShiftState kLeft{vcl::ssLeft};
 
-class MainIllustrationTest : public viewertest::IllustrationTest {
+class MainIllustrationTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        kernel::Clock::UseVirtual(1000);
-        zf::user::ResetWindowManager();
-        // As the start does, short of the program's texts.
-        InitAtlasData();
-        ClearFillBuffer();
-        legend::InitLegendView();
-        RegisterResourceArt();
-        RegisterControlLayoutClasses();
-        ExeDir = dir_.MakeDirs("exe") + "/";
-        CdDir = dir_.MakeDirs("cd") + "/";
-        LangDir = "DL\\";
-        IniFile = std::make_unique<vcl::TIniFile>(dir_ / "KD.INI");
-        vcl::Application()->OnException = [](vcl::TObject*, const std::exception&) {};
-        vcl::Application()->CreateForm(_Main);
-        // The window found no atlas of its own; the page shows the small one.
-        IllustrationTest::SetUp();
-        main_ = _Main;
-        main_->Show();
+        MainWindowTest::SetUp();
         main_->ShowPage(1);
         Idle();
     }
-    void TearDown() override
-    {
-        if (_Main)
-            _Main->Free();
-        vcl::Application()->OnException = nullptr;
-        gdi::SetDisplayDepth(24);
-        IniFile.reset();
-        zf::user::ResetWindowManager();
-    }
 
-    void Idle() { vcl::Application()->ProcessMessages(); }
     vcl::TColor Box(int x, int y) { return main_->pbBild->Canvas()->Pixels(x, y); }
     // The box is a little larger than the 439 x 400 picture: at 100 % the
     // picture sits centred in it.
@@ -83,6 +43,13 @@ protected:
     int Margin100Y() { return (BoxHeight() - 400) / 2; }
     // A pixel of the picture shown at 100 %, in the picture's coordinates.
     vcl::TColor Pic(int x, int y) { return Box(x + Margin100X(), y + Margin100Y()); }
+    // As the callers of GotoFigure do: the box is painted afresh.
+    void ShowFigure(int32_t figure)
+    {
+        main_->GotoFigure(figure, false, false);
+        main_->pbBild->Invalidate();
+        Idle();
+    }
     void PointerAt(int x, int y)
     {
         const win::POINT p = main_->pbBild->ClientToScreen({x, y});
@@ -103,8 +70,6 @@ protected:
         main_->ubEndpunkte->SetDown(true);
         main_->ubEndpunkteClick(nullptr);
     }
-
-    T_Main* main_ = nullptr;
 };
 
 TEST_F(MainIllustrationTest, TheBoxAt100PercentIsThePictureAsStoredAndMarkersAreDrawnOverIt)
@@ -264,8 +229,7 @@ TEST_F(MainIllustrationTest, ARightButtonOrAModifierStartsNoPan)
 
 TEST_F(MainIllustrationTest, ASequenceFollowsThePointerAndReturnsToItsStartFrameAtIdle)
 {
-    main_->GotoFigure(1, false, false);
-    Idle();
+    ShowFigure(1);
     // 40 x 20 frames centred; frame k is grey 10 k; the record rests on frame 3.
     const int x = 219 - 20 + 5;
     const int y = 200 - 10 + 5;
@@ -287,7 +251,7 @@ TEST_F(MainIllustrationTest, ASequenceFollowsThePointerAndReturnsToItsStartFrame
     main_->IllustrationIdle();
     EXPECT_EQ(Box(x, y), Grey(30));
 
-    main_->GotoFigure(0, false, false);
+    ShowFigure(0);
     EXPECT_TRUE(main_->paZoom->Enabled()) << "a still picture can be zoomed again";
     EXPECT_EQ(main_->paZoom->Color(), vcl::clGreen);
 }
@@ -323,8 +287,7 @@ TEST_F(MainIllustrationTest, OnAnEightBitDisplayTheBoxIsComposedByItsPaint)
 
 TEST_F(MainIllustrationTest, ADamagedPictureShowsWhite)
 {
-    main_->GotoFigure(3, false, false);
-    Idle();
+    ShowFigure(3);
     EXPECT_EQ(Mismatches([](int, int) { return vcl::clWhite; }), 0);
 }
 
