@@ -343,6 +343,29 @@ TEST_F(SdlDesktopTest, PointerMovesAndClicksReachTheWindowProcedure)
     EXPECT_EQ(Received(hwnd, WM_LBUTTONUP)[0].lParam, MAKELPARAM(50, 60));
 }
 
+TEST_F(SdlDesktopTest, TheWheelReachesTheFocusWindowAtThePointer)
+{
+    HWND hwnd = CreateTop(100, 80, 300, 200);
+    SetFocus(hwnd);
+    ASSERT_TRUE(RunUntil([&] { return ServerShows(hwnd); }));
+    POINT at = InDesktopWindow(hwnd, {50, 60});
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = DesktopId(hwnd);
+    e.wheel.y = -1;
+    e.wheel.preciseY = -1.0f;
+    e.wheel.mouseX = at.x;
+    e.wheel.mouseY = at.y;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(RunUntil([&] { return !Received(hwnd, WM_MOUSEWHEEL).empty(); }));
+    const auto wheel = Received(hwnd, WM_MOUSEWHEEL)[0];
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheel.wParam), -WHEEL_DELTA);
+    POINT client{50, 60};
+    ClientToScreen(hwnd, &client);
+    EXPECT_EQ(GET_X_LPARAM(wheel.lParam), client.x);
+    EXPECT_EQ(GET_Y_LPARAM(wheel.lParam), client.y);
+}
+
 TEST_F(SdlDesktopTest, TypedTextArrivesInWindows1252)
 {
     HWND hwnd = CreateTop(100, 80, 300, 200);

@@ -57,6 +57,18 @@ SDL_Event Button(uint32_t type, uint8_t button, int x, int y)
     return e;
 }
 
+SDL_Event Wheel(uint32_t window, float notches, int x, int y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = window;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    return e;
+}
+
 class SdlInputTranslatorTest : public ::testing::Test {
 protected:
     SdlInputTranslatorTest()
@@ -185,6 +197,22 @@ TEST_F(SdlInputTranslatorTest, PointerPositionsAreOnTheDesktop)
     EXPECT_EQ(posted_[2].kind, Kind::ButtonUp);
     EXPECT_EQ(posted_[2].button, 2);
     EXPECT_EQ(posted_[2].pt, (POINT{95, 350}));
+    EXPECT_TRUE(warps_.empty());
+}
+
+TEST_F(SdlInputTranslatorTest, TheWheelTurnsByWholeNotchesAtThePointer)
+{
+    Feed({Wheel(kOurWindow, 1, 10, 20), Wheel(kOurWindow, -2, 11, 21), Wheel(99, 1, 1, 1),
+          // a touchpad's fractions add up to a notch
+          Wheel(kOurWindow, 0.4f, 12, 22), Wheel(kOurWindow, 0.4f, 12, 22), Wheel(kOurWindow, 0.4f, 13, 23)});
+    ASSERT_EQ(posted_.size(), 3u);
+    EXPECT_EQ(posted_[0].kind, Kind::Wheel);
+    EXPECT_EQ(posted_[0].wheelDelta, 120);
+    EXPECT_EQ(posted_[0].pt, (POINT{110, 70}));
+    EXPECT_EQ(posted_[1].wheelDelta, -240);
+    EXPECT_EQ(posted_[1].pt, (POINT{111, 71}));
+    EXPECT_EQ(posted_[2].wheelDelta, 120);
+    EXPECT_EQ(posted_[2].pt, (POINT{113, 73}));
     EXPECT_TRUE(warps_.empty());
 }
 

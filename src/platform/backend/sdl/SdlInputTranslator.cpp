@@ -2,9 +2,11 @@
 
 #include "platform/backend/sdl/SdlKeyMap.h"
 #include "platform/kernel/Cp1252.h"
+#include "platform/user/Messages.h"
 #include "platform/user/VirtualKeys.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zf::sdl {
 
@@ -42,6 +44,7 @@ bool InputTranslator::Translate(const SDL_Event& event)
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
         break;
     default:
         return false;
@@ -55,6 +58,7 @@ bool InputTranslator::Translate(const SDL_Event& event)
         input.kind = Kind::PointerMove;
         OnMouse(event.motion.windowID, event.motion.x, event.motion.y, input, true);
         break;
+    case SDL_MOUSEWHEEL: OnWheel(event.wheel); break;
     default:
         input.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::ButtonDown : Kind::ButtonUp;
         input.button = ButtonIndex(event.button.button);
@@ -102,6 +106,24 @@ void InputTranslator::OnMouse(uint32_t windowId, int x, int y, user::InputEvent 
     }
     event.pt = pt;
     hooks_.post(event);
+}
+
+void InputTranslator::OnWheel(const SDL_MouseWheelEvent& wheel)
+{
+    // Fine-grained wheels and touchpads turn by fractions of a notch; the
+    // program hears whole notches, as the wheels of its day gave them. The
+    // direction stays as the desktop reports it, so the user's choice of
+    // "natural" scrolling holds.
+    float amount = wheel.preciseY != 0.0f ? wheel.preciseY : static_cast<float>(wheel.y);
+    wheelRemainder_ += static_cast<int>(std::lround(amount * win::WHEEL_DELTA));
+    int whole = wheelRemainder_ / win::WHEEL_DELTA * win::WHEEL_DELTA;
+    wheelRemainder_ -= whole;
+    if (whole == 0)
+        return;
+    user::InputEvent event;
+    event.kind = Kind::Wheel;
+    event.wheelDelta = whole;
+    OnMouse(wheel.windowID, wheel.mouseX, wheel.mouseY, event, false);
 }
 
 void InputTranslator::PostKey(Kind kind, win::UINT vk)

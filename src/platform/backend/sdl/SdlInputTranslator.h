@@ -10,6 +10,7 @@
 // that completes a dead key, an input method's commit) becomes characters
 // alone. Keys with Ctrl or Alt, and keys that type no text, leave their
 // characters to the window manager (Return, Tab, Ctrl+letter, Alt+letter).
+// The wheel turns by whole notches (WHEEL_DELTA each) at the pointer.
 
 #include "platform/user/Backend.h"
 
@@ -45,6 +46,7 @@ public:
 
 private:
     void OnMouse(uint32_t windowId, int x, int y, user::InputEvent event, bool isMotion);
+    void OnWheel(const SDL_MouseWheelEvent& wheel);
     void OnKeyDown(const SDL_KeyboardEvent& key);
     void OnKeyUp(const SDL_KeyboardEvent& key);
     void OnText(const char* utf8);
@@ -54,6 +56,7 @@ private:
     std::optional<user::InputEvent> heldKey_;
     uint16_t heldModifiers_ = 0;
     std::optional<win::RECT> confinement_;
+    int wheelRemainder_ = 0; // WHEEL_DELTA units short of a whole notch
 };
 
 } // namespace zf::sdl
