@@ -3,10 +3,67 @@
 
 #include "pages/Main.h"
 
+#include "controls/KSButton.h"
+#include "data/AtlasStore.h"
+#include "data/FigurePictures.h"
 #include "data/LabelRecord.h"
+#include "pages/LegendPanes.h"
+#include "pages/MainLegends.h"
+#include "windows/Auswahl.h"
+#include "windows/ViewerCommand.h"
+
+#include "platform/user/Keyboard.h"
+#include "platform/user/Messaging.h"
+#include "platform/vcl/DrawGrid.h"
+#include "platform/vcl/MenuItem.h"
 #include "platform/vcl/PaintBox.h"
+#include "platform/vcl/PopupMenu.h"
+#include "platform/vcl/Screen.h"
+
+#include <algorithm>
 
 namespace zafirel {
+
+namespace {
+
+constexpr int16_t kLegendShownRow = 1;
+constexpr int32_t kOpeningZoom = 100;
+constexpr int32_t kNoHighlightedMarker = -32767;
+// A quiz asks only about figures with this many labels.
+constexpr int32_t kQuizLabels = 4;
+
+bool QuizFigure(int32_t figure)
+{
+    return LabelCountOf(figure) >= kQuizLabels;
+}
+
+uint16_t EntryOf(int32_t figure)
+{
+    return static_cast<uint16_t>(std::clamp<int32_t>(figure + 1, 0, UINT16_MAX));
+}
+
+template <class F, class... A>
+void RunHook(const F& hook, A... args)
+{
+    if (hook)
+        hook(args...);
+}
+
+// The hourglass while a choice is made; the default cursor and the chooser
+// freed however it ends.
+class TChooserRun {
+public:
+    TChooserRun() { vcl::Screen()->SetCursor(vcl::crHourGlass); }
+    ~TChooserRun()
+    {
+        delete _Auswahl; // clears the reference
+        vcl::Screen()->SetCursor(vcl::crDefault);
+    }
+    TChooserRun(const TChooserRun&) = delete;
+    TChooserRun& operator=(const TChooserRun&) = delete;
+};
+
+} // namespace
 
 void T_Main::AddNavigationHandlers(vcl::TLayoutHandlers& handlers)
 {
@@ -14,43 +71,198 @@ void T_Main::AddNavigationHandlers(vcl::TLayoutHandlers& handlers)
     handlers.Add("ubAbbPrevClick", this, &T_Main::ubAbbPrevClick);
     handlers.Add("pmChronikClick", this, &T_Main::pmChronikClick);
     handlers.Add("ubBackMouseUp", this, &T_Main::ubBackMouseUp);
+    SetMessageHandler(WM_VIEWERCOMMAND, this, &T_Main::WMViewerCommand);
 }
 
-void T_Main::GotoFigure(int32_t figure, bool, bool)
+void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
 {
-    PaintEnabled = false;
-    CurrentFigure = figure;
-    LoadLabelRecord(figure);
-    PlaceLabelList();
-    pbBild->SetTag(100);
-    LoadPicture(100, false);
-    PaintEnabled = true;
-    pbBild->Invalidate();
+    const TNavigationFeatureHooks& hooks = NavigationHooks;
+    const uint16_t entry = EntryOf(figure);
+    TGotoFigureSteps steps;
+    steps.QuizSummary = [&] {
+        if (QuizActive)
+            RunHook(hooks.QuizSummary);
+    };
+    steps.SetBusyCursor = [](bool busy) { vcl::Screen()->SetCursor(busy ? vcl::crHourGlass : vcl::crDefault); };
+    steps.TableState = [this] { return ubTab->GetAktRow(); };
+    steps.EnableHistory = [this](bool enabled) {
+        // A quiz keeps the way back closed.
+        ubBack->SetEnabled(enabled && !QuizActive);
+        pmChronik->SetEnabled(enabled && !QuizActive);
+    };
+    steps.ResetSelection = [this, figure] {
+        CurrentFigure = figure;
+        pbBild->SetHint("");
+        pbBild->SetShowHint(false);
+    };
+    steps.UpdateCaption = [this] { UpdateCaption(PageIndex()); };
+    steps.LoadLabels = [](int32_t f) {
+        LoadLabelRecord(f);
+        ReadFigureEntry(f);
+    };
+    steps.LayOutPage = [this] {
+        const bool listShown = dgRundum->Visible() && (LabelCount > 0 || HasStrip || QuizActive);
+        pbStrich->SetVisible(listShown && HasStrip);
+        PlaceLabelList();
+    };
+    steps.EnableTable = [this, entry] { ubTab->SetEnabled(HasTableText(entry) && !QuizActive); };
+    steps.SetPaintEnabled = [this](bool enabled) { PaintEnabled = enabled; };
+    steps.ResetZoom = [this] {
+        pbBild->SetTag(kOpeningZoom);
+        dgRundum->SetTag(kNoHighlightedMarker);
+    };
+    steps.OpenOrCloseTable = [this, entry](bool show) {
+        if (show && ubTab->Enabled()) {
+            ubTab->SetAktRow(kTabStateOpen);
+            ShowLegend(FigureLegend, entry, kLegendModeTable);
+            SetLegendHeight(true);
+        } else if (ubTab->GetAktRow() == kTabStateOpen) {
+            ubTab->SetAktRow(kLegendShownRow);
+            SetLegendHeight(false);
+        }
+    };
+    steps.LoadPicture = [this] { LoadPicture(kOpeningZoom, false); };
+    steps.ShowLegend = [this, entry] {
+        const bool table = ubTab->Enabled() && ubTab->GetAktRow() == kTabStateOpen;
+        ShowLegend(FigureLegend, entry, table ? kLegendModeTable : kLegendModeFigure);
+    };
+    steps.RepaintStrip = [this] {
+        if (pbStrich->Visible())
+            pbStrich->Repaint();
+    };
+    steps.UpdateNoteButton = [&, figure] {
+        RunHook(hooks.UpdateNoteButton, figure);
+        pmTabelle->SetChecked(ubTab->GetAktRow() == kTabStateOpen);
+        pmTabelle->SetEnabled(ubTab->Enabled());
+        pmNotizBearbeiten->SetChecked(hooks.HasNote && hooks.HasNote(figure));
+    };
+    steps.SelectInCollection = [&, figure] { RunHook(hooks.SelectInCollection, figure); };
+    steps.UpdateWindrose = [&, figure] {
+        const int32_t directions = hooks.NeighborDirections ? hooks.NeighborDirections(figure) : 0;
+        if (directions != pbWindrose->Tag()) {
+            pbWindrose->SetTag(directions);
+            pbWindrose->Repaint();
+        }
+        pmWindrose->SetEnabled(pbWindrose->Tag() > 0);
+    };
+    steps.RestartQuiz = [&] {
+        if (QuizActive)
+            RunHook(hooks.RestartQuiz);
+    };
+    Navigation.SetFigureCount(FigureCount);
+    // The picture was loaded without painting; the box shows it at its next paint.
+    if (Navigation.GotoFigure(figure, addHistory, showTable, steps))
+        pbBild->Invalidate();
 }
 
 bool T_Main::StepBack()
 {
-    return false;
+    const int32_t target = Navigation.StepBackTarget();
+    if (target < 0)
+        return false;
+    win::SendMessage(Handle(), WM_VIEWERCOMMAND, vcShowFigure | vcfNoHistory, target);
+    return true;
 }
 
 void T_Main::ubAbbNextClick(vcl::TObject*)
 {
+    const int32_t target =
+        QuizActive ? NextFigure(CurrentFigure, FigureCount, QuizFigure) : NextFigure(CurrentFigure, FigureCount);
+    if (target < 0)
+        return;
+    GotoFigure(target, true, false);
+    pbBild->Invalidate();
 }
 
 void T_Main::ubAbbPrevClick(vcl::TObject*)
 {
+    const int32_t target = QuizActive ? PreviousFigureOf(CurrentFigure, FigureCount, QuizFigure)
+                                      : PreviousFigureOf(CurrentFigure, FigureCount);
+    if (target < 0)
+        return;
+    GotoFigure(target, true, false);
+    pbBild->Invalidate();
 }
 
 void T_Main::pmChronikClick(vcl::TObject*)
 {
+    if (Navigation.History().Empty())
+        return;
+    TChooserRun run;
+    if (!_Auswahl)
+        _Auswahl = new T_Auswahl(nullptr);
+    _Auswahl->History = &Navigation.History();
+    _Auswahl->CurrentFigure = CurrentFigure;
+    _Auswahl->Execute(kAuswahlHistory);
 }
 
-void T_Main::ubBackMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)
+void T_Main::ubBackMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    // A release the button took after the pointer left it is no press of it.
+    if (x < 0 || y < 0 || x >= ubBack->Width() || y >= ubBack->Height())
+        return;
+    const bool plainLeft = button == vcl::mbLeft && !shift.Contains(vcl::ssShift) && !shift.Contains(vcl::ssCtrl) &&
+                           !shift.Contains(vcl::ssAlt) && !shift.Contains(vcl::ssRight) &&
+                           !shift.Contains(vcl::ssMiddle);
+    if (plainLeft)
+        pmChronikClick(ubBack);
+    else
+        StepBack();
 }
 
-void T_Main::WMViewerCommand(vcl::TMessage&)
+void T_Main::WMViewerCommand(vcl::TMessage& msg)
 {
+    msg.Result = 0;
+    const std::optional<TViewerCommand> command = DecodeViewerCommand(msg.WParam, msg.LParam, FigureCount);
+    if (!command)
+        return;
+    const TNavigationFeatureHooks& hooks = NavigationHooks;
+    switch (command->Command) {
+    case vcShowFigure:
+        if (command->Figure != CurrentFigure) {
+            GotoFigure(command->Figure, command->AddHistory, command->ShowTable);
+            if (PageIndex() == kIllustrationPage)
+                pbBild->Invalidate();
+            else
+                ShowPage(kIllustrationPage);
+        } else if (PageIndex() != kIllustrationPage) {
+            ShowPage(kIllustrationPage);
+        }
+        if (command->OpenNote && !QuizActive)
+            RunHook(hooks.OpenNote, static_cast<int32_t>(command->Figure));
+        break;
+    case vcAddToCollection: {
+        int32_t figure = -1;
+        switch (PageIndex()) {
+        case kContentsPage:
+            figure = dgIconInh->Tag() + dgIconInh->Col();
+            break;
+        case kIllustrationPage:
+            figure = CurrentFigure;
+            break;
+        case kIndexPage:
+            figure = hooks.SelectedIndexFigure ? hooks.SelectedIndexFigure() : -1;
+            break;
+        case kTablesPage:
+            figure = TablesPaneFigure();
+            break;
+        default:
+            break;
+        }
+        // No hit, no table row or no figure shown: nothing to add.
+        if (FigureInAtlas(figure, FigureCount))
+            RunHook(hooks.AddToCollection, figure);
+        break;
+    }
+    case vcPopupMenu:
+        pmMenu->Popup(command->X, command->Y);
+        break;
+    case vcFocusMain:
+        win::SetFocus(Handle());
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace zafirel
