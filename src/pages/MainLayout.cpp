@@ -265,6 +265,10 @@ void T_Main::FormResize(vcl::TObject*)
 {
     if (vcl::Application()->Terminated() || !Ready)
         return;
+    // Minimised, the window has nothing to place, and it keeps the size and
+    // state saved before: the next start opens it as it was, not maximised.
+    if (WindowState() == vcl::wsMinimized)
+        return;
     ArrangeControls(this);
     switch (PageIndex()) {
     case kContentsPage:
@@ -293,12 +297,8 @@ void T_Main::FormResize(vcl::TObject*)
 
 void T_Main::SaveWindowSize()
 {
-    // A minimised window keeps what was saved: the next start opens it as
-    // it was before, not maximised. Failed writes are not reported.
-    const vcl::TWindowState state = WindowState();
-    if (state == vcl::wsMinimized)
-        return;
-    Options.MaxSize = state == vcl::wsMaximized;
+    // Failed writes are not reported.
+    Options.MaxSize = WindowState() == vcl::wsMaximized;
     IniFile->WriteBool(kSettingsSection, key::MaxSize, Options.MaxSize);
     if (!Options.MaxSize) {
         IniFile->WriteInteger(kSettingsSection, key::Width, Width());

@@ -287,8 +287,11 @@ TEST_F(MainWindowSizeTest, ANormalWindowSavesItsSizeAndAMaximisedOneItsState)
 TEST_F(MainWindowSizeTest, MinimisingSavesNothingAndRestoringSavesTheRestoredSize)
 {
     SizeWindow(700, 520);
+    main_->ShowPage(kIllustrationPage);
+    const Bounds picture = BoundsOf(*main_->pbBild);
     main_->SetWindowState(vcl::wsMinimized);
     Idle();
+    EXPECT_EQ(BoundsOf(*main_->pbBild), picture) << "nothing placed for an empty client area";
     // A window minimised at the end does not open maximised next time.
     EXPECT_EQ(Setting(key::MaxSize), "0");
     EXPECT_EQ(Setting(key::Width), "700");
