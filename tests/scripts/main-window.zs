@@ -8,6 +8,17 @@
 #@ expect-file smallest.json "rect": [192, 144, 832, 624]
 #@ expect-file smallest.json "name": "nbZafirel", "caption": "", "rect": [221, 167, 828, 620]
 #@ expect-file screen.json "name": "nbZafirel", "caption": "", "rect": [25, 19, 1024, 768]
+# The current page's tab is the bright one; the side bar green, its edge
+# black, the lines before the label list and above the legend green.
+#@ expect-pixel contents.png 200 250 f9b786
+#@ expect-pixel illustration.png 231 267 8ac18e
+#@ expect-pixel illustration.png 246 300 000000
+#@ expect-pixel illustration.png 688 300 008000
+#@ expect-pixel index.png 200 460 71c0ec
+#@ expect-pixel tables.png 200 560 c9a0c1
+#@ expect-pixel screen.png 30 400 8ac18e
+#@ expect-pixel screen.png 884 300 008000
+#@ expect-pixel screen.png 300 684 008000
 #@ expect-ini ^Maximale Größe=1$
 #@ expect-ini ^Breite=640$
 #@ expect-ini ^Höhe=480$
