@@ -320,6 +320,21 @@ TEST_F(MainWindowSizeTest, NothingIsArrangedOrSavedBeforeTheWindowIsReady)
     Ready = true;
 }
 
+class MainMaximisedStartTest : public MainWindowTest {
+protected:
+    void BeforeCreation() override { IniFile->WriteBool(kSettingsSection, key::MaxSize, true); }
+};
+
+TEST_F(MainMaximisedStartTest, AWindowSavedMaximisedOpensMaximisedAndIsLaidOutForTheScreen)
+{
+    EXPECT_EQ(main_->WindowState(), vcl::wsMaximized);
+    EXPECT_EQ(main_->nbZafirel->Width(), main_->ClientWidth() - 25);
+    EXPECT_EQ(main_->nbZafirel->Height(), main_->ClientHeight());
+    EXPECT_GT(main_->ClientHeight(), 700);
+    EXPECT_EQ(main_->shLegAbb->Height(), 85);
+    EXPECT_EQ(main_->ubAbbPrev->Top(), main_->ClientHeight() - 26);
+}
+
 class MainLowColourTest : public MainWindowTest {
 protected:
     void BeforeCreation() override { ASSERT_TRUE(gdi::SetDisplayDepth(8)); }
