@@ -204,6 +204,22 @@ TEST_F(NavigationMainTest, ViewerCommandAddsTheShownFigureFocusesAndOpensTheNote
     EXPECT_EQ(win::GetFocus(), main_->Handle());
 }
 
+TEST_F(NavigationMainTest, AQuizKeepsTheWayBackClosedAndNextFindsNoFigureWithoutEnoughLabels)
+{
+    main_->GotoFigure(0, true, false);
+    main_->QuizActive = true;
+    main_->GotoFigure(2, true, false);
+    EXPECT_FALSE(main_->ubBack->Enabled());
+    EXPECT_FALSE(main_->pmChronik->Enabled());
+    // No figure of the small atlas has the four labels a quiz asks about.
+    main_->ubAbbNextClick(nullptr);
+    main_->ubAbbPrevClick(nullptr);
+    EXPECT_EQ(main_->CurrentFigure, 2);
+    main_->QuizActive = false;
+    main_->GotoFigure(3, true, false);
+    EXPECT_TRUE(main_->ubBack->Enabled());
+}
+
 TEST_F(NavigationMainTest, OpeningAFigureResetsTheZoomAndHidesTheHint)
 {
     main_->GotoFigure(0, true, false);
