@@ -18,6 +18,7 @@
 #include "platform/vcl/ScrollBar.h"
 #include "platform/vcl/Shape.h"
 
+#include <functional>
 #include <string>
 
 namespace zafirel {
@@ -76,11 +77,12 @@ protected:
         const legend::TLegendLink& link = view->Links.at(k);
         return {(link.StartX + link.EndX) / 2, view->Pitch / 2};
     }
-    template <class Down, class Up>
-    void Click(win::POINT p, Down down, Up up)
+    // A pane's press and release handlers.
+    using TMouseHandler = std::function<void(T_Main&, vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int)>;
+    void Click(win::POINT p, const TMouseHandler& down, const TMouseHandler& up)
     {
-        (main_->*down)(nullptr, vcl::mbLeft, {vcl::ssLeft}, p.x, p.y);
-        (main_->*up)(nullptr, vcl::mbLeft, {}, p.x, p.y);
+        down(*main_, nullptr, vcl::mbLeft, {vcl::ssLeft}, p.x, p.y);
+        up(*main_, nullptr, vcl::mbLeft, {}, p.x, p.y);
     }
 };
 
@@ -160,8 +162,8 @@ TEST_F(LegendPanesMainTest, LinksInTheOtherPanesOpenTheFigurePage)
         const char* pane;
         int16_t page;
         legend::PLegend* view;
-        void (T_Main::*down)(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int);
-        void (T_Main::*up)(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int);
+        TMouseHandler down;
+        TMouseHandler up;
         uint8_t mode;
     };
     const Case cases[] = {
