@@ -2,7 +2,8 @@
 // TCustomGrid: a table of cells drawn by their owner. Fixed columns and
 // rows stay at the left and top; the others scroll, from LeftCol and
 // TopRow on, by the built-in scroll bars (shown only while there is
-// something to scroll), the keys and the mouse.
+// something to scroll), the keys and the mouse; the wheel scrolls the
+// rows without moving the current cell.
 //
 // The current cell (Col, Row) is always selected, alone or with the
 // anchor of a range (goRangeSelect), or its whole row (goRowSelect).
