@@ -237,7 +237,7 @@ void T_Main::PlaceLabelList()
     const bool listShown = dgRundum->Visible() && (LabelCount > 0 || HasStrip || QuizActive);
     const TLabelListLayout layout = LayOutLabelList(nbZafirel->Width(), pbBild->Left(), dgRundum->Width(), listShown);
     dgRundum->SetLeft(layout.ListLeft);
-    shAbbBildR->SetLeft(layout.FrameLineLeft);
+    shAbbBildR->SetLeft(dgRundum->Left() - 1);
     pbBild->SetWidth(layout.PictureWidth);
 }
 

@@ -121,6 +121,8 @@ TEST_F(MainLayoutTest, EveryPageIsPlacedForTheWindowsSize)
         {800, 600, "nbAPS", {507, 384, 250, 158}},
         {800, 600, "dgIconTab", {668, 10, 89, -1}},
     };
+    // Figure 0 has labels: the label list takes its room.
+    main_->GotoFigure(0, false, false);
     for (const Case& c : cases) {
         SizeWindow(c.windowWidth, c.windowHeight);
         ASSERT_EQ(main_->Width(), c.windowWidth);
@@ -130,6 +132,20 @@ TEST_F(MainLayoutTest, EveryPageIsPlacedForTheWindowsSize)
             bounds[3] = -1; // a height that follows the font: below
         EXPECT_EQ(bounds, c.bounds) << c.control << " at " << c.windowWidth << " x " << c.windowHeight;
     }
+}
+
+TEST_F(MainLayoutTest, AFigureWithoutLabelsOrStripGivesThePictureTheListsRoom)
+{
+    main_->GotoFigure(2, false, false);
+    for (const int width : {640, 800}) {
+        SizeWindow(width, 600);
+        const int notebook = main_->nbZafirel->Width();
+        EXPECT_EQ(BoundsOf(*main_->pbBild), (Bounds{26, 0, notebook - 26, 489}));
+        EXPECT_EQ(main_->dgRundum->Left(), notebook + 2) << "out of sight";
+        EXPECT_EQ(main_->shAbbBildR->Left(), notebook + 1);
+    }
+    main_->GotoFigure(0, false, false);
+    EXPECT_EQ(main_->dgRundum->Left(), main_->nbZafirel->Width() - 139);
 }
 
 TEST_F(MainLayoutTest, ListsAndGridsTakeWholeRowsAndFollowTheirNeighbours)
