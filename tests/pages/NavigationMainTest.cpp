@@ -3,27 +3,19 @@
 // previous at the ends; stepping back twice; the viewer command with its
 // flags; the back button; and a failing step that leaves painting on.
 
-#include "viewer/IllustrationFixture.h"
-
 #include "LegendPanesTestFile.h"
+#include "MainWindowFixture.h"
 
-#include "controls/ButtonGlyphs.h"
 #include "controls/KSButton.h"
-#include "data/PictureUnpacking.h"
-#include "legend/LegendModule.h"
 #include "pages/Main.h"
-#include "resources/ResourceArt.h"
 #include "windows/Auswahl.h"
-#include "windows/StartupState.h"
 #include "windows/ViewerCommand.h"
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/headless/Script.h"
-#include "platform/kernel/Clock.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Keyboard.h"
 #include "platform/user/Messaging.h"
-#include "platform/user/Session.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/MenuItem.h"
 #include "platform/vcl/PaintBox.h"
@@ -40,43 +32,21 @@ namespace {
 constexpr int32_t kFigures = 4;
 constexpr int32_t kTableFigure = 1;
 
-class NavigationMainTest : public viewertest::IllustrationTest {
+// On the contents page with no figure shown, as after the start.
+class NavigationMainTest : public MainWindowTest {
 protected:
-    void SetUp() override
+    void BeforeCreation() override
     {
-        kernel::Clock::UseVirtual(1000);
-        zf::user::ResetWindowManager();
-        InitAtlasData();
-        ClearFillBuffer();
-        legend::InitLegendView();
-        RegisterResourceArt();
-        RegisterControlLayoutClasses();
-        ExeDir = dir_.MakeDirs("exe") + "/";
-        CdDir = dir_.MakeDirs("cd") + "/";
-        LangDir = "DL\\";
-        IniFile = std::make_unique<vcl::TIniFile>(dir_ / "KD.INI");
-        vcl::Application()->OnException = [](vcl::TObject*, const std::exception&) {};
-        vcl::Application()->CreateForm(_Main);
         files["kdl"] = test::TextFile({"Legend 0", "Legend 1", "Legend 2", "Legend 3"});
         files["kdt"] = test::TextFile({"", "Table of figure 1", "", ""});
-        IllustrationTest::SetUp();
-        main_ = _Main;
-        // On the contents page with no figure shown, as after the start.
-        main_->Show();
-        Idle();
     }
     void TearDown() override
     {
         NavigationHooks = {};
-        if (_Main)
-            _Main->Free();
-        vcl::Application()->OnException = nullptr;
         zf::user::SetBackend(nullptr);
-        IniFile.reset();
-        zf::user::ResetWindowManager();
+        MainWindowTest::TearDown();
     }
 
-    void Idle() { vcl::Application()->ProcessMessages(); }
     win::LRESULT Command(win::WPARAM wParam, win::LPARAM lParam)
     {
         return win::SendMessage(main_->Handle(), WM_VIEWERCOMMAND, wParam, lParam);
@@ -95,8 +65,6 @@ protected:
         options.script = zf::headless::ParseScript(text);
         zf::headless::InstallHeadlessBackend(std::move(options));
     }
-
-    T_Main* main_ = nullptr;
 };
 
 TEST_F(NavigationMainTest, ShowingABAAKeepsABAWithTheStateBWasLeftIn)
