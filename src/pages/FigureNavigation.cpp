@@ -3,13 +3,6 @@
 namespace zafirel {
 namespace {
 
-template <class F, class... A>
-void Run(const F& step, A... args)
-{
-    if (step)
-        step(args...);
-}
-
 // Painting back on and the default cursor, however going to a figure ends.
 class TViewRestorer {
 public:
@@ -17,8 +10,8 @@ public:
     ~TViewRestorer()
     {
         try {
-            Run(steps_.SetPaintEnabled, true);
-            Run(steps_.SetBusyCursor, false);
+            RunIfSet(steps_.SetPaintEnabled, true);
+            RunIfSet(steps_.SetBusyCursor, false);
         } catch (...) {
             // Already unwinding or done: a second failure must not end the run.
         }
@@ -38,30 +31,30 @@ bool TFigureNavigation::GotoFigure(int32_t figure, bool addHistory, bool showTab
         return false;
     if (figure != current_)
         previous_ = current_;
-    Run(steps.QuizSummary);
+    RunIfSet(steps.QuizSummary);
     TViewRestorer restorer(steps);
-    Run(steps.SetBusyCursor, true);
+    RunIfSet(steps.SetBusyCursor, true);
     if (addHistory)
         history_.Add(static_cast<int16_t>(figure), steps.TableState ? steps.TableState() : int16_t{0}, current_);
-    Run(steps.EnableHistory, history_.Count() > 1);
+    RunIfSet(steps.EnableHistory, history_.Count() > 1);
     current_ = figure;
-    Run(steps.ResetSelection);
-    Run(steps.UpdateCaption);
-    Run(steps.LoadLabels, figure);
-    Run(steps.LayOutPage);
-    Run(steps.EnableTable);
-    Run(steps.SetPaintEnabled, false);
-    Run(steps.ResetZoom);
-    Run(steps.OpenOrCloseTable, showTable);
-    Run(steps.LoadPicture);
-    Run(steps.ShowLegend);
-    Run(steps.RepaintStrip);
-    Run(steps.UpdateNoteButton);
-    Run(steps.SetPaintEnabled, true);
-    Run(steps.SelectInCollection);
-    Run(steps.UpdateWindrose);
-    Run(steps.SetBusyCursor, false);
-    Run(steps.RestartQuiz);
+    RunIfSet(steps.ResetSelection);
+    RunIfSet(steps.UpdateCaption);
+    RunIfSet(steps.LoadLabels, figure);
+    RunIfSet(steps.LayOutPage);
+    RunIfSet(steps.EnableTable);
+    RunIfSet(steps.SetPaintEnabled, false);
+    RunIfSet(steps.ResetZoom);
+    RunIfSet(steps.OpenOrCloseTable, showTable);
+    RunIfSet(steps.LoadPicture);
+    RunIfSet(steps.ShowLegend);
+    RunIfSet(steps.RepaintStrip);
+    RunIfSet(steps.UpdateNoteButton);
+    RunIfSet(steps.SetPaintEnabled, true);
+    RunIfSet(steps.SelectInCollection);
+    RunIfSet(steps.UpdateWindrose);
+    RunIfSet(steps.SetBusyCursor, false);
+    RunIfSet(steps.RestartQuiz);
     return true;
 }
 

@@ -32,6 +32,14 @@ struct TGotoFigureSteps {
     std::function<void()> RestartQuiz;
 };
 
+// Runs a step or hook when it is set.
+template <class F, class... A>
+void RunIfSet(const F& step, A... args)
+{
+    if (step)
+        step(args...);
+}
+
 // What going to a figure and the viewer command need of features built on
 // their own (quiz, notes, collection, windrose, index); each feature sets its
 // hooks, and an empty hook is skipped. Figures are internal numbers from 0.

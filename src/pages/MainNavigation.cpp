@@ -42,13 +42,6 @@ uint16_t EntryOf(int32_t figure)
     return static_cast<uint16_t>(std::clamp<int32_t>(figure + 1, 0, UINT16_MAX));
 }
 
-template <class F, class... A>
-void RunHook(const F& hook, A... args)
-{
-    if (hook)
-        hook(args...);
-}
-
 // The hourglass while a choice is made; the default cursor and the chooser
 // freed however it ends.
 class TChooserRun {
@@ -81,7 +74,7 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
     TGotoFigureSteps steps;
     steps.QuizSummary = [&] {
         if (QuizActive)
-            RunHook(hooks.QuizSummary);
+            RunIfSet(hooks.QuizSummary);
     };
     steps.SetBusyCursor = [](bool busy) { vcl::Screen()->SetCursor(busy ? vcl::crHourGlass : vcl::crDefault); };
     steps.TableState = [this] { return ubTab->GetAktRow(); };
@@ -131,12 +124,12 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
             pbStrich->Repaint();
     };
     steps.UpdateNoteButton = [&, figure] {
-        RunHook(hooks.UpdateNoteButton, figure);
+        RunIfSet(hooks.UpdateNoteButton, figure);
         pmTabelle->SetChecked(ubTab->GetAktRow() == kTabStateOpen);
         pmTabelle->SetEnabled(ubTab->Enabled());
         pmNotizBearbeiten->SetChecked(hooks.HasNote && hooks.HasNote(figure));
     };
-    steps.SelectInCollection = [&, figure] { RunHook(hooks.SelectInCollection, figure); };
+    steps.SelectInCollection = [&, figure] { RunIfSet(hooks.SelectInCollection, figure); };
     steps.UpdateWindrose = [&, figure] {
         const int32_t directions = hooks.NeighborDirections ? hooks.NeighborDirections(figure) : 0;
         if (directions != pbWindrose->Tag()) {
@@ -147,7 +140,7 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
     };
     steps.RestartQuiz = [&] {
         if (QuizActive)
-            RunHook(hooks.RestartQuiz);
+            RunIfSet(hooks.RestartQuiz);
     };
     Navigation.SetFigureCount(FigureCount);
     // The picture was loaded without painting; the box shows it at its next paint.
@@ -229,7 +222,7 @@ void T_Main::WMViewerCommand(vcl::TMessage& msg)
             ShowPage(kIllustrationPage);
         }
         if (command->OpenNote && !QuizActive)
-            RunHook(hooks.OpenNote, static_cast<int32_t>(command->Figure));
+            RunIfSet(hooks.OpenNote, static_cast<int32_t>(command->Figure));
         break;
     case vcAddToCollection: {
         int32_t figure = -1;
@@ -251,7 +244,7 @@ void T_Main::WMViewerCommand(vcl::TMessage& msg)
         }
         // No hit, no table row or no figure shown: nothing to add.
         if (FigureInAtlas(figure, FigureCount))
-            RunHook(hooks.AddToCollection, figure);
+            RunIfSet(hooks.AddToCollection, figure);
         break;
     }
     case vcPopupMenu:
