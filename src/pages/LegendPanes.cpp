@@ -28,9 +28,6 @@ namespace {
 using legend::NoLink;
 using legend::PLegend;
 
-// The main window's WM_LINKHOVER; nothing there acts on it.
-constexpr win::UINT kLinkHover = win::WM_USER + 2;
-
 constexpr int kDirectoryStart = 4;
 constexpr int kDirectoryEntrySize = 6;
 
@@ -185,7 +182,7 @@ void SetPaneCursor(const legend::TLegend& view, vcl::TCursor cursor)
 void SendLinkHover(win::HWND target, win::WPARAM wParam, win::LPARAM lParam)
 {
     if (target)
-        win::SendMessage(target, kLinkHover, wParam, lParam);
+        win::SendMessage(target, WM_LINKHOVER, wParam, lParam);
 }
 
 int16_t ToInt16(long value)

@@ -9,12 +9,16 @@
 // and getters give 0.
 
 #include "legend/LegendTypes.h"
+#include "platform/user/Messages.h"
 #include "platform/vcl/ControlTypes.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace zafirel {
+
+// Sent by the panes to the main window while the pointer is over a link.
+inline constexpr win::UINT WM_LINKHOVER = win::WM_USER + 2;
 
 // The modes of LoadLegendText and ShowLegend.
 inline constexpr uint8_t kLegendFromTables = 1;  // bit: the table-text file

@@ -13,6 +13,7 @@
 #include "controls/KSButton.h"
 #include "data/AtlasFiles.h"
 #include "data/AtlasLanguage.h"
+#include "data/Texts.h"
 #include "legend/LegendModule.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Canvas.h"
@@ -277,10 +278,10 @@ void T_Main::FormCreate(vcl::TObject*)
                     [this](int16_t cursor) { pbLaeufer->SetCursor(cursor); }},
         TPageBarNotebook{[this] { return nbZafirel->PageCount(); }, [this] { return nbZafirel->PageIndex(); },
                          [this](int page) { nbZafirel->SetPageIndex(page); }},
-        kPageCount, kContentsPage, LoadProgramText(kPageBarCaptionsText));
+        kPageCount, kContentsPage, LoadText(kPageBarCaptionsText));
 
-    laReg->SetCaption(LoadProgramText(kIndexLabelText));
-    laGlos->SetCaption(LoadProgramText(kGlossaryLabelText));
+    laReg->SetCaption(LoadText(kIndexLabelText));
+    laGlos->SetCaption(LoadText(kGlossaryLabelText));
     UpdateCaption(kContentsPage);
     ArrangeControls(this);
     legend::LegendStartup();
@@ -312,6 +313,7 @@ void T_Main::OpenData()
     CreateMainLegends({pbLegInh, scVLegInh, scHLegInh, shLegInh}, {pbLegAbb, scVLegAbb, scHLegAbb, shLegAbb},
                       {pbLegReg, scVLegReg, scHLegReg, shLegReg}, {pbLegTab, scVLegTab, scHLegTab, shLegTab},
                       MainHandle);
+    ResetLegendDragState();
 }
 
 void T_Main::FormShow(vcl::TObject*)
@@ -322,7 +324,7 @@ void T_Main::FormShow(vcl::TObject*)
 
 void T_Main::FormCloseQuery(vcl::TObject*, bool& canClose)
 {
-    canClose = !Options.AskOnClose || QuestionBox(LoadProgramText(kCloseQuestionText));
+    canClose = !Options.AskOnClose || QuestionBox(LoadText(kCloseQuestionText));
 }
 
 void T_Main::FormClose(vcl::TObject*, vcl::TCloseAction& action)

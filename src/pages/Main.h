@@ -10,6 +10,7 @@
 // (going to figures, history), MainLegendPanes.cpp (the legend panes).
 
 #include "pages/FigureNavigation.h"
+#include "pages/LegendPanes.h"
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/FormTypes.h"
@@ -49,8 +50,6 @@ namespace zafirel {
 class TKSButton;
 class TZoomKnob;
 
-// Sent by the legend panes while the pointer is over a link; nothing to do.
-inline constexpr win::UINT WM_LINKHOVER = win::WM_USER + 2;
 // Another copy of the program asks whether this one runs.
 inline constexpr win::UINT WM_INSTANCEQUERY = win::WM_USER + 3;
 inline constexpr win::LRESULT kInstanceAnswer = 15;

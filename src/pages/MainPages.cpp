@@ -11,6 +11,7 @@
 #include "pages/PageBar.h"
 
 #include "data/FigurePictures.h"
+#include "data/Texts.h"
 #include "legend/LegendModule.h"
 #include "platform/vcl/DrawGrid.h"
 #include "platform/vcl/MenuItem.h"
@@ -69,7 +70,7 @@ void T_Main::UpdateCaption(int16_t page)
     std::optional<TChapterOfFigure> chapter;
     if (page == kIllustrationPage)
         chapter = FindChapterOfFigure(CurrentFigure);
-    SetCaption(chapter ? FigureCaption(*chapter, legend::WinMinorVersion) : LoadProgramText(kMainCaptionText));
+    SetCaption(chapter ? FigureCaption(*chapter, legend::WinMinorVersion) : LoadText(kMainCaptionText));
 }
 
 void T_Main::SelectChapterOfFigure()

@@ -4,7 +4,6 @@
 // The entry routine and the main window's creation set them; the program's
 // windows read them.
 
-#include "data/Texts.h"
 #include "platform/kernel/WinTypes.h"
 #include "platform/vcl/IniFile.h"
 
@@ -76,9 +75,6 @@ std::string LanguageDirectory(int16_t language);
 // The options in the order the main window reads them; missing keys give
 // their defaults.
 TOptions ReadOptions(const vcl::TIniFile& ini);
-
-// Text n of the program's texts in the chosen language.
-inline std::string LoadProgramText(int n) { return LoadText(n); }
 
 // dir with a backslash at its end (a Linux "/" counts as one); "" stays "".
 std::string WithBackslash(std::string dir);
