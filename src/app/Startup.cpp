@@ -18,6 +18,7 @@
 #include "platform/vcl/Screen.h"
 #include "resources/ResourceArt.h"
 #include "resources/ResourceFiles.h"
+#include "windows/Auswahl.h"
 #include "windows/Frage.h"
 #include "windows/Startbild.h"
 #include "windows/StartupState.h"
@@ -48,7 +49,7 @@ void CreateWindows()
     _Startbild->Repaint();
     // The print progress window belongs here once printing is built.
     IniFile->WriteString(kSettingsSection, key::ExeDir, ExeDir);
-    // The thumbnail chooser comes here once it is built.
+    app->CreateForm(_Auswahl);
     app->CreateForm(_Frage);
     // The collection window comes here once it is built.
 }
