@@ -12,13 +12,12 @@
 #include "windows/StartupState.h"
 
 #include "../FullAtlasDir.h"
+#include "../PngDecode.h"
 
 #include "platform/gdi/PngFile.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/Session.h"
 #include "platform/vcl/Application.h"
-
-#include <png.h>
 
 #include <algorithm>
 #include <chrono>
@@ -51,13 +50,7 @@ double Median(std::vector<double> values)
 Clock::duration DecodePng(const std::vector<uint8_t>& png, std::vector<uint8_t>& rgb)
 {
     const Clock::time_point start = Clock::now();
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
-        throw std::runtime_error("the PNG cannot be read");
-    image.format = PNG_FORMAT_RGB;
-    rgb.resize(PNG_IMAGE_SIZE(image));
-    png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
+    benchatlas::DecodePngToRgb(png, rgb);
     benchmark::DoNotOptimize(rgb.data());
     return Clock::now() - start;
 }

@@ -14,12 +14,11 @@
 #include "viewer/PictureLoading.h"
 
 #include "../FullAtlasDir.h"
+#include "../PngDecode.h"
 
 #include "platform/gdi/PngFile.h"
 #include "platform/kernel/Clock.h"
 #include "platform/user/Session.h"
-
-#include <png.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -112,13 +111,7 @@ void BM_DecodePicturePng(benchmark::State& state)
     const std::vector<uint8_t> png = gdi::EncodePng(ShownPicture(static_cast<int32_t>(state.range(0))));
     std::vector<uint8_t> rgb;
     for (auto _ : state) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_memory(&image, png.data(), png.size()))
-            throw std::runtime_error("the PNG cannot be read");
-        image.format = PNG_FORMAT_RGB;
-        rgb.resize(PNG_IMAGE_SIZE(image));
-        png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
+        benchatlas::DecodePngToRgb(png, rgb);
         benchmark::DoNotOptimize(rgb.data());
     }
     state.counters["png_bytes"] = static_cast<double>(png.size());
