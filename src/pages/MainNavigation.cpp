@@ -49,7 +49,8 @@ public:
     TChooserRun() { vcl::Screen()->SetCursor(vcl::crHourGlass); }
     ~TChooserRun()
     {
-        delete _Auswahl; // clears the reference
+        if (_Auswahl)
+            _Auswahl->Free(); // clears the reference
         vcl::Screen()->SetCursor(vcl::crDefault);
     }
     TChooserRun(const TChooserRun&) = delete;
