@@ -238,6 +238,8 @@ public:
     int16_t PageIndex() const;
     // The figure the tables page's pane shows; -1 while no table is chosen.
     int32_t TablesPaneFigure() const;
+    // The tables page's rows sized and its pane showing the chosen table.
+    void RefreshTablesPage();
 
     // ---- Illustration page (MainIllustration.cpp) ----
     TIllustration Illustration;

@@ -135,7 +135,7 @@ void T_Main::ArrangeIllustrationPage()
     uint32_t lines = 0;
     uint32_t pitch = 0;
     if (tableShown) {
-        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure + 1), 1);
+        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure + 1), kLegendModeTable);
         if (FigureLegend) {
             lines = FigureLegend->LineCount;
             pitch = FigureLegend->Pitch;
@@ -273,21 +273,22 @@ void T_Main::FormResize(vcl::TObject*)
     switch (PageIndex()) {
     case kContentsPage:
         // The chapter shown again comes with the contents page.
-        ShowLegend(ContentsLegend, static_cast<uint16_t>(dgIconInh->Tag() + dgIconInh->Col() + 1), 0);
+        ShowLegend(ContentsLegend, static_cast<uint16_t>(dgIconInh->Tag() + dgIconInh->Col() + 1), kLegendModeFigure);
         break;
     case kIllustrationPage: {
         const bool tableShown = ubTab->Enabled() && ubTab->AktRow() == kTableShownRow;
-        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure + 1), tableShown ? 1 : 0);
+        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure + 1),
+                   tableShown ? kLegendModeTable : kLegendModeFigure);
         LoadPicture(pbBild->Tag(), true);
         if (CurrentFigure >= 0)
             LoadLabelRecord(CurrentFigure);
         break;
     }
     case kIndexPage:
-        ShowLegend(IndexLegend, 0, 2);
+        ShowLegend(IndexLegend, 0, kLegendModeEmpty);
         break;
     case kTablesPage:
-        ShowLegend(TablesLegend, static_cast<uint16_t>(TablesPaneFigure() + 1), 33);
+        RefreshTablesPage();
         break;
     default:
         break;

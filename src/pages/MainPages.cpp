@@ -65,6 +65,12 @@ int32_t T_Main::TablesPaneFigure() const
     return -1;
 }
 
+void T_Main::RefreshTablesPage()
+{
+    // Sizing the table rows comes with the tables list.
+    ShowLegend(TablesLegend, static_cast<uint16_t>(TablesPaneFigure() + 1), kLegendModeTablesPage);
+}
+
 void T_Main::UpdateCaption(int16_t page)
 {
     std::optional<TChapterOfFigure> chapter;
@@ -103,7 +109,7 @@ void T_Main::ShowPage(int16_t page)
         LoadPicture(pbBild->Tag(), pbBild->Tag() == kLargestZoom);
         break;
     case kTablesPage:
-        ShowLegend(TablesLegend, static_cast<uint16_t>(TablesPaneFigure() + 1), 33);
+        RefreshTablesPage();
         break;
     default:
         break;
