@@ -46,7 +46,7 @@ protected:
     void CreateParams(vcl::TCreateParams& params) override
     {
         TCustomControl::CreateParams(params);
-        params.Style = win::WS_OVERLAPPED | win::WS_CAPTION | win::WS_VISIBLE;
+        params.Style = win::WS_OVERLAPPED | win::WS_CAPTION | win::WS_VISIBLE | win::WS_CLIPCHILDREN;
         params.WndParent = nullptr;
     }
     void WndProc(vcl::TMessage& msg) override

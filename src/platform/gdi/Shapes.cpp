@@ -215,8 +215,11 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
     }
     const std::vector<POINT> path = {{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
     Stroke outline = Outline(*dc, path, true);
-    if (outline.on.IsEmpty() && outline.gaps.IsEmpty())
-        outline.on = Region::FromRect(box); // a one-pixel box: its path is a single point
+    // A one-pixel box: its path is a single point. (An outline clipped away
+    // entirely is empty too, and then only the fill shows.)
+    const bool singlePixel = box.right - box.left == 1 && box.bottom - box.top == 1;
+    if (singlePixel && outline.on.IsEmpty() && outline.gaps.IsEmpty())
+        outline.on = Region::FromRect(box);
     FillAndOutline(*dc, Region::FromRect(box), outline);
     return TRUE;
 }

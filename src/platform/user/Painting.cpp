@@ -56,7 +56,7 @@ void Intersect(gdi::Region& r, const RECT& rect)
 
 // What of a window shows in its back buffer: its area, inside every
 // ancestor's client area, less the siblings in front of it (at each level)
-// and its own visible children.
+// and, when it clips its children (WS_CLIPCHILDREN), its visible children.
 gdi::Region VisibleRegion(const WindowRecord& w, bool wholeWindow)
 {
     gdi::Region r = gdi::Region::FromRect(wholeWindow ? WindowInTop(w) : ClientInTop(w));
@@ -77,6 +77,8 @@ gdi::Region VisibleRegion(const WindowRecord& w, bool wholeWindow)
         }
         node = parent;
     }
+    if (!(w.style & WS_CLIPCHILDREN))
+        return r;
     for (HWND child : w.children) {
         const WindowRecord* c = Find(child);
         if (c && (c->style & WS_VISIBLE))
@@ -88,7 +90,10 @@ gdi::Region VisibleRegion(const WindowRecord& w, bool wholeWindow)
 struct IssuedDC {
     HWND hwnd;
     HWND top;
-    RECT bounds; // back-buffer coordinates
+    bool wholeWindow;
+    bool clipped;    // BeginPaint's: only the invalid part may be drawn
+    RECT clientClip; // that part, in client coordinates
+    RECT bounds;     // back-buffer coordinates: what it could draw on so far
 };
 
 std::map<HDC, IssuedDC>& Issued()
@@ -97,29 +102,79 @@ std::map<HDC, IssuedDC>& Issued()
     return issued;
 }
 
-HDC MakeWindowDC(HWND hwnd, bool wholeWindow, const RECT* clientClip)
+// Where a window DC draws: the back buffer, the place of the window (or of
+// its client area) in it, and what of it shows now.
+struct DCPlace {
+    HWND top = nullptr;
+    HBITMAP surface = nullptr;
+    POINT origin{};
+    gdi::Region visible;
+};
+
+bool PlaceOf(const IssuedDC& info, DCPlace& place)
 {
-    WindowRecord* w = Find(hwnd);
+    const WindowRecord* w = Find(info.hwnd);
     if (!w)
-        return nullptr;
-    HWND top = TopLevelOf(hwnd);
-    WindowRecord* t = Find(top);
+        return false;
+    place.top = TopLevelOf(info.hwnd);
+    WindowRecord* t = Find(place.top);
     if (!t)
-        return nullptr;
+        return false;
     if (!t->surface)
         ResizeSurface(*t);
-    gdi::Region visible = VisibleRegion(*w, wholeWindow);
-    if (clientClip) {
-        RECT c = *clientClip;
+    place.surface = t->surface;
+    place.visible = VisibleRegion(*w, info.wholeWindow);
+    if (info.clipped) {
+        RECT c = info.clientClip;
         RECT inTop = ClientInTop(*w);
         OffsetRect(&c, inTop.left, inTop.top);
-        Intersect(visible, c);
+        Intersect(place.visible, c);
     }
-    RECT area = wholeWindow ? WindowInTop(*w) : ClientInTop(*w);
-    HDC dc = gdi::CreateSurfaceDC(t->surface, {area.left, area.top}, visible);
-    if (dc)
-        Issued()[dc] = {hwnd, top, visible.Bounds()};
+    RECT area = info.wholeWindow ? WindowInTop(*w) : ClientInTop(*w);
+    place.origin = {area.left, area.top};
+    return true;
+}
+
+HDC MakeWindowDC(HWND hwnd, bool wholeWindow, const RECT* clientClip)
+{
+    IssuedDC info{hwnd, nullptr, wholeWindow, clientClip != nullptr, clientClip ? *clientClip : RECT{}, {}};
+    DCPlace place;
+    if (!PlaceOf(info, place))
+        return nullptr;
+    HDC dc = gdi::CreateSurfaceDC(place.surface, place.origin, place.visible);
+    if (!dc)
+        return nullptr;
+    info.top = place.top;
+    info.bounds = place.visible.Bounds();
+    Issued()[dc] = info;
     return dc;
+}
+
+// Gives a DC given out earlier the window's present place and what of it
+// shows now; a DC whose window is gone draws nothing.
+void FollowWindow(HDC dc, IssuedDC& info)
+{
+    DCPlace place;
+    if (!PlaceOf(info, place)) {
+        gdi::SetSurfaceDCVisibleRegion(dc, gdi::Region());
+        return;
+    }
+    gdi::DeviceContext* context = gdi::FindDC(dc);
+    if (!context)
+        return;
+    if (place.top != info.top) {
+        // What it drew in the old window's buffer is shown there.
+        if (info.top)
+            MarkPresentDirty(info.top, info.bounds);
+        info.top = place.top;
+        info.bounds = {};
+    }
+    if (context->Target() != gdi::BitmapPixels(place.surface))
+        context->SetSurface(gdi::FindShared<gdi::BitmapObject>(place.surface));
+    gdi::SetSurfaceDCOrigin(dc, place.origin);
+    gdi::SetSurfaceDCVisibleRegion(dc, place.visible);
+    RECT now = place.visible.Bounds();
+    UnionRect(&info.bounds, &info.bounds, &now);
 }
 
 bool HasWork(const WindowRecord& w)
@@ -151,6 +206,23 @@ void InvalidateClient(WindowRecord& w, RECT r, bool erase)
         w.erasePending = true;
 }
 
+// A window that does not clip its children paints over those under the
+// part it paints; they are painted again after it, frames included.
+void RepaintChildrenUnder(const WindowRecord& w, const RECT& clientRect)
+{
+    if ((w.style & WS_CLIPCHILDREN) || IsRectEmpty(&clientRect))
+        return;
+    std::vector<HWND> children = w.children;
+    for (HWND c : children) {
+        WindowRecord* cw = Find(c);
+        if (!cw || !(cw->style & WS_VISIBLE))
+            continue;
+        RECT inChild = clientRect;
+        OffsetRect(&inChild, -cw->rect.left, -cw->rect.top);
+        InvalidateArea(c, inChild, true);
+    }
+}
+
 } // namespace
 
 void ResizeSurface(WindowRecord& w)
@@ -176,6 +248,14 @@ void ResizeSurface(WindowRecord& w)
     if (w.surface)
         DeleteObject(w.surface);
     w.surface = fresh;
+}
+
+void FollowWindowChanges(HWND top)
+{
+    for (auto& [dc, info] : Issued()) {
+        if (info.top && (!top || info.top == top))
+            FollowWindow(dc, info);
+    }
 }
 
 void ReleaseSurface(WindowRecord& w)
@@ -279,7 +359,9 @@ LRESULT EraseWithClassBrush(HWND hwnd, HDC dc)
 
 void UpdateTree(HWND hwnd)
 {
-    for (int guard = 0; guard < 8; ++guard) {
+    // Each round paints one window; the bound only stops painting that
+    // keeps invalidating itself.
+    for (size_t guard = 0; guard < 4 * S().windows.size() + 8; ++guard) {
         HWND next = FindInTree(hwnd);
         if (!next)
             return;
@@ -336,6 +418,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase)
     bool any = !IsRectEmpty(&w->update);
     if (any && erase && w->erasePending) {
         w->erasePending = false;
+        RepaintChildrenUnder(*w, w->update);
         if (HDC dc = GetDC(hwnd)) {
             SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
             ReleaseDC(hwnd, dc);
@@ -402,6 +485,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps)
     w->erasePending = false;
     *ps = PAINTSTRUCT{};
     ps->rcPaint = update;
+    RepaintChildrenUnder(*w, update);
     HideCaretForPaint(hwnd);
     ps->hdc = MakeWindowDC(hwnd, false, &update);
     if (erase && ps->hdc && !SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(ps->hdc), 0))
@@ -426,7 +510,7 @@ HDC GetDC(HWND hwnd)
         SIZE screen = ScreenSize();
         HDC dc = gdi::CreateSurfaceDC(DesktopSurface(), {0, 0}, gdi::Region::FromRect({0, 0, screen.cx, screen.cy}));
         if (dc)
-            Issued()[dc] = {nullptr, nullptr, {0, 0, screen.cx, screen.cy}};
+            Issued()[dc] = {nullptr, nullptr, false, false, {}, {0, 0, screen.cx, screen.cy}};
         return dc;
     }
     return MakeWindowDC(hwnd, false, nullptr);

@@ -4,8 +4,11 @@
 // Every top-level window has a back buffer holding its frame, its client
 // area and all its child windows; a window DC draws into that buffer at the
 // window's place, clipped to the part of the window that is not covered by
-// its children or by siblings in front of it. The screen is composed from
-// the buffers in z-order, so what is drawn outside WM_PAINT stays.
+// siblings in front of it, nor by its children when it has WS_CLIPCHILDREN
+// (a window without it paints over them, and they are painted again after
+// it). A DC follows its window: moves, sizes and visibility changes after it
+// was given out apply to it at once. The screen is composed from the
+// buffers in z-order, so what is drawn outside WM_PAINT stays.
 
 #include "platform/user/MessageStructs.h"
 #include "platform/user/UserTypes.h"

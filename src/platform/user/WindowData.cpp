@@ -78,10 +78,13 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
         w = Find(hwnd);
         if (!w)
             return old;
-        if (index == GWL_STYLE)
+        if (index == GWL_STYLE) {
             w->style = ss.styleNew;
-        else
+            // Visibility and child clipping change what its DCs may draw on.
+            FollowWindowChanges(TopLevelOf(hwnd));
+        } else {
             w->exStyle = ss.styleNew;
+        }
         SendMessage(hwnd, WM_STYLECHANGED, which, reinterpret_cast<LPARAM>(&ss));
         break;
     }

@@ -163,6 +163,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
     if (!w->parent && sizeChanged)
         ResizeSurface(*w);
+    FollowWindowChanges(TopLevelOf(hwnd));
     if (!(flags & SWP_NOREDRAW)) {
         bool appeared = showing && !wasShowing;
         if (appeared || sizeChanged || (flags & SWP_FRAMECHANGED))

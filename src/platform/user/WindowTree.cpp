@@ -241,7 +241,9 @@ BOOL DestroyWindow(HWND hwnd)
     CollectDescendants(hwnd, subtree);
     for (HWND h : subtree)
         ForgetWindow(h);
+    HWND top = TopLevelOf(hwnd);
     DestroyTree(hwnd);
+    FollowWindowChanges(top == hwnd ? nullptr : top);
     return TRUE;
 }
 
@@ -297,6 +299,7 @@ HWND SetParent(HWND child, HWND newParent)
         PlaceInZOrder(*w, HWND_TOP);
         ResizeSurface(*w);
     }
+    FollowWindowChanges(nullptr);
     if (wasShowing)
         ShowWindow(child, SW_SHOWNA);
     InvalidateWholeWindow(child);

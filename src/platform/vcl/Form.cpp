@@ -60,6 +60,7 @@ void InstallReleaseHandler()
 TForm::TForm(TComponent* owner)
     : TCustomControl(owner)
 {
+    SetControlStyle(ControlStyle() + csAcceptsControls);
     SetVisible(false);
     SetBounds(0, 0, 320, 240);
     SetColor(clBtnFace);
@@ -123,7 +124,7 @@ void TForm::RunEvent(const TNotifyEvent& event)
 void TForm::CreateParams(TCreateParams& params)
 {
     TCustomControl::CreateParams(params);
-    params.Style = params.Style & (win::WS_VISIBLE | win::WS_DISABLED);
+    params.Style = params.Style & (win::WS_VISIBLE | win::WS_DISABLED | win::WS_CLIPCHILDREN);
     if (creatingToShow_)
         params.Style &= ~win::WS_VISIBLE;
     params.ExStyle = 0;

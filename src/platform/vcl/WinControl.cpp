@@ -93,6 +93,9 @@ void TWinControl::CreateParams(TCreateParams& params)
 {
     params.Caption = TControl::GetText();
     params.Style = win::WS_CHILD | win::WS_CLIPSIBLINGS;
+    // A container's painting leaves its child windows alone.
+    if (ControlStyle().Contains(csAcceptsControls))
+        params.Style |= win::WS_CLIPCHILDREN;
     if (Visible())
         params.Style |= win::WS_VISIBLE;
     if (!Enabled())

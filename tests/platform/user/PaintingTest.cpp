@@ -8,7 +8,16 @@
 #include "platform/user/Painting.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
+#include "platform/user/WindowData.h"
 #include "platform/user/WindowStyles.h"
+#include "platform/user/WindowTree.h"
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zf::test {
 namespace {
@@ -34,7 +43,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        top_ = CreateTop(WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
+        top_ = CreateTop(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 200, 100);
         lower_ = CreateChild(top_, WS_VISIBLE, 10, 10, 50, 50);
         upper_ = CreateChild(top_, WS_VISIBLE, 40, 40, 50, 50); // made later: in front
         Pump();
@@ -84,6 +93,105 @@ TEST_F(PaintingTest, AMovedChildLeavesItsParentToRepaintWhereItWas)
     Pump();
     EXPECT_EQ(Logged(lower_, WM_PAINT).size(), 1u);
     EXPECT_EQ(Logged(upper_, WM_PAINT).size(), 1u); // it was under the old place too
+}
+
+TEST_F(PaintingTest, WithoutClipChildrenTheParentDrawsOverItsChildren)
+{
+    SetWindowLong(top_, GWL_STYLE, GetWindowLong(top_, GWL_STYLE) & ~WS_CLIPCHILDREN);
+    FillClient(top_, RGB(255, 0, 0));
+    EXPECT_EQ(At(20, 20), kRed);
+    EXPECT_EQ(At(45, 45), kRed);
+}
+
+TEST_F(PaintingTest, AParentThatDoesNotClipItsChildrenPaintsUnderThem)
+{
+    SetWindowLong(top_, GWL_STYLE, GetWindowLong(top_, GWL_STYLE) & ~WS_CLIPCHILDREN);
+    On(top_, WM_PAINT, [](HWND h, WPARAM, LPARAM) -> LRESULT {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(dc, &ps.rcPaint, brush);
+        DeleteObject(brush);
+        EndPaint(h, &ps);
+        return 0;
+    });
+    RECT part{0, 0, 30, 30}; // over a corner of the lower child
+    InvalidateRect(top_, &part, TRUE);
+    zf::user::UpdateAllWindows();
+    EXPECT_EQ(At(5, 5), kRed);
+    EXPECT_EQ(At(20, 20), kWhite); // painted again after its parent
+    EXPECT_EQ(At(45, 45), kWhite);
+}
+
+// A DC taken before a change of the window tree draws as one taken after it.
+struct TreeChangeCase {
+    const char* name;
+    // makeChild(x, y) makes a visible 30 x 30 child of top there.
+    std::function<void(HWND top, HWND lower, const std::function<HWND(int, int)>& makeChild)> change;
+    std::vector<std::pair<POINT, gdi::Pixel>> expected; // back-buffer pixels after filling the top's client
+};
+
+void PrintTo(const TreeChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DCFollowsTreeTest : public PaintingTest, public ::testing::WithParamInterface<TreeChangeCase> {};
+
+TEST_P(DCFollowsTreeTest, ADCGivenOutEarlierDrawsOnWhatShowsNow)
+{
+    const TreeChangeCase& c = GetParam();
+    HDC dc = GetDC(top_);
+    c.change(top_, lower_, [this](int x, int y) { return CreateChild(top_, WS_VISIBLE, x, y, 30, 30); });
+    zf::user::UpdateAllWindows();
+    HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+    RECT all{0, 0, 1000, 1000};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    ReleaseDC(top_, dc);
+    for (const auto& [p, pixel] : c.expected)
+        EXPECT_EQ(At(p.x, p.y), pixel) << c.name << " at " << p.x << "," << p.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DCFollowsTreeTest,
+    ::testing::Values(
+        TreeChangeCase{"child moved",
+                       [](HWND, HWND lower, const auto&) { SetWindowPos(lower, nullptr, 120, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE); },
+                       {{{20, 20}, kRed}, {{130, 20}, kWhite}}},
+        TreeChangeCase{"child hidden", [](HWND, HWND lower, const auto&) { ShowWindow(lower, SW_HIDE); }, {{{20, 20}, kRed}, {{45, 45}, kWhite}}},
+        TreeChangeCase{"child destroyed", [](HWND, HWND lower, const auto&) { DestroyWindow(lower); }, {{{20, 20}, kRed}}},
+        TreeChangeCase{"child made",
+                       [](HWND, HWND, const auto& makeChild) { makeChild(120, 10); },
+                       {{{130, 20}, kWhite}, {{170, 20}, kRed}}},
+        TreeChangeCase{"parent stops clipping",
+                       [](HWND top, HWND, const auto&) { SetWindowLong(top, GWL_STYLE, GetWindowLong(top, GWL_STYLE) & ~WS_CLIPCHILDREN); },
+                       {{{20, 20}, kRed}}},
+        TreeChangeCase{"window grown",
+                       [](HWND top, HWND, const auto&) { SetWindowPos(top, nullptr, 0, 0, 300, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE); },
+                       {{{250, 120}, kRed}, {{20, 20}, kWhite}}}),
+    [](const ::testing::TestParamInfo<TreeChangeCase>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(PaintingTest, ADCFollowsItsWindowAndDrawsNothingOnceItIsGone)
+{
+    HDC dc = GetDC(lower_);
+    SetWindowPos(lower_, nullptr, 120, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    zf::user::UpdateAllWindows();
+    HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));
+    RECT all{0, 0, 50, 50};
+    FillRect(dc, &all, brush);
+    EXPECT_EQ(At(125, 15), kRed);
+    EXPECT_NE(At(15, 15), kRed);
+    DestroyWindow(lower_);
+    zf::user::UpdateAllWindows();
+    FillRect(dc, &all, brush);
+    EXPECT_NE(At(125, 15), kRed);
+    DeleteObject(brush);
+    ReleaseDC(lower_, dc);
 }
 
 TEST_F(PaintingTest, RedrawOffHoldsBackPaintUntilItIsOnAgain)

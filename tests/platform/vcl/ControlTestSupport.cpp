@@ -27,7 +27,8 @@ THostWindow::THostWindow(vcl::TComponent* owner)
 void THostWindow::CreateParams(vcl::TCreateParams& params)
 {
     TCustomControl::CreateParams(params);
-    params.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+    // Clips its children as the forms it stands in for do.
+    params.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | WS_CLIPCHILDREN;
     params.WndParent = nullptr;
 }
 

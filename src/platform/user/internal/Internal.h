@@ -35,6 +35,10 @@ void PaintFrameNow(win::HWND hwnd);
 bool HasPendingPaint();
 win::HWND FindWindowToPaint(win::HWND filter);
 void ResizeSurface(WindowRecord& w);
+// The window DCs given out for the tree of top (nullptr: every tree) follow
+// a change of places, sizes, visibility, z-order, parents or styles: each
+// draws where its window now is and on what of it now shows.
+void FollowWindowChanges(win::HWND top);
 
 // Timers (Timers.cpp).
 void KillWindowTimers(win::HWND hwnd);
