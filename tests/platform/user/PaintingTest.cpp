@@ -194,6 +194,17 @@ TEST_F(PaintingTest, ADCFollowsItsWindowAndDrawsNothingOnceItIsGone)
     ReleaseDC(lower_, dc);
 }
 
+TEST_F(PaintingTest, PaintingEverythingAtOncePaintsEveryWindowThatWaits)
+{
+    std::vector<HWND> children;
+    for (int i = 0; i < 20; ++i)
+        children.push_back(CreateChild(top_, WS_VISIBLE, 100 + 4 * i, 60, 4, 4));
+    ClearLog();
+    zf::user::UpdateAllWindows();
+    for (HWND c : children)
+        EXPECT_EQ(Logged(c, WM_PAINT).size(), 1u);
+}
+
 TEST_F(PaintingTest, RedrawOffHoldsBackPaintUntilItIsOnAgain)
 {
     SendMessage(lower_, WM_SETREDRAW, FALSE, 0);
