@@ -314,11 +314,6 @@ void ShowLegend(PLegend& view, uint16_t k, uint8_t mode)
     const int16_t margin = small ? 0 : 2;
     legend::LegendLayout(view, bounds, margin, margin, 100, small ? 80 : 90, "Arial");
     legend::LegendPaint(view);
-    // The rows are painted across the whole pane, the bars' place included,
-    // after the layout has drawn the bars at their new places.
-    for (vcl::TScrollBar* bar : {view->VertBar, view->HorzBar})
-        if (bar && bar->Visible())
-            bar->Invalidate();
 }
 
 void PaintLegendPane(PLegend& view)

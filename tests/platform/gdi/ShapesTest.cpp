@@ -44,6 +44,27 @@ TEST(Shapes, RectangleExcludesRightAndBottom)
     CheckShapes(cases, 6, 5, Rectangle);
 }
 
+TEST(Shapes, RectangleClippedInsideItsOutlineKeepsItsFill)
+{
+    // Repainting part of a large shape: the clip holds only fill.
+    const struct {
+        const char* name;
+        RECT clip;
+        const char* picture;
+    } cases[] = {
+        {"inside the fill", {2, 2, 4, 3}, "......|......|..gg..|......|......"},
+        {"on the outline", {0, 0, 2, 2}, "##....|#g....|......|......|......"},
+    };
+    for (const auto& c : cases) {
+        TestCanvas canvas(6, 5);
+        SelectObject(canvas.dc, GetStockObject(BLACK_PEN));
+        Selected brush(canvas.dc, CreateSolidBrush(RGB(0, 255, 0)));
+        IntersectClipRect(canvas.dc, c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+        Rectangle(canvas.dc, 0, 0, 6, 5);
+        EXPECT_EQ(canvas.Picture(), c.picture) << c.name;
+    }
+}
+
 TEST(Shapes, EllipseInsideItsBox)
 {
     const ShapeCase cases[] = {
