@@ -19,6 +19,16 @@ int64_t PixelCount(const TSequenceHeader& header)
     return int64_t{header.Width} * std::abs(int64_t{header.Height});
 }
 
+// The stored file size is kept where it fits the frame (its rows padded to
+// 4 bytes), so a damaged size never makes a frame gigabytes large.
+int64_t FrameFileSize(const TSequenceHeader& header)
+{
+    const int64_t rowBytes = (int64_t{header.Width} + 3) & ~int64_t{3};
+    const int64_t decoded = kFramePixelOffset + PixelCount(header);
+    const int64_t padded = kFramePixelOffset + rowBytes * std::abs(int64_t{header.Height});
+    return std::clamp<int64_t>(header.FileSize, decoded, padded);
+}
+
 } // namespace
 
 std::optional<TSequenceHeader> ReadSequenceHeader(ByteView container)
@@ -57,7 +67,7 @@ bool DecodeSequenceFrame(ByteView container, int16_t frame, vcl::TMemoryStream& 
         return false;
 
     const int64_t pixels = PixelCount(*header);
-    const int64_t size = std::max<int64_t>(header->FileSize, kFramePixelOffset + pixels);
+    const int64_t size = FrameFileSize(*header);
     target.SetSize(size);
     uint8_t* out = target.Memory();
     std::memcpy(out, header->Headers.data(), header->Headers.size());

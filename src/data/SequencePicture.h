@@ -38,7 +38,8 @@ std::optional<TSequenceHeader> ReadSequenceHeader(ByteView container);
 int16_t FrameOfReference(int32_t v, uint16_t frameCount);
 
 // Decodes frame (clamped to 1 .. FrameCount) into a bitmap file in target,
-// positioned at 0. Tokens: T above 8000h copies T - 8000h literal bytes,
+// positioned at 0, of the stored file size held between the decoded and the
+// row-padded size of the frame. Tokens: T above 8000h copies T - 8000h literal bytes,
 // else T fill bytes (8000h itself: 32,768). Decoding stops when the picture
 // is full or the container ends, so damaged runs give a partial frame, never
 // a read or write outside. False (target empty) for a container that is not

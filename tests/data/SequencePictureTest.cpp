@@ -110,6 +110,25 @@ TEST(SequencePicture, DamagedContainersGiveNothing)
     }
 }
 
+TEST(SequencePicture, AFramesFileSizeIsHeldToTheFrame)
+{
+    auto decodedSize = [](int width, uint32_t storedSize) {
+        std::vector<uint8_t> c =
+            Container(storetest::SequenceBlock(width, 2, 0, {std::vector<uint8_t>(static_cast<size_t>(width) * 2, 1)}));
+        for (int i = 0; i < 4; ++i)
+            c[7 + 2 + i] = static_cast<uint8_t>(storedSize >> (8 * i));
+        vcl::TMemoryStream out;
+        EXPECT_TRUE(DecodeSequenceFrame(ByteView(c.data(), c.size()), 1, out));
+        return out.Size();
+    };
+    // A damaged size would have every decode allocate gigabytes.
+    EXPECT_EQ(decodedSize(4, 0xFFFFFFF0u), kFramePixelOffset + 8);
+    EXPECT_EQ(decodedSize(4, 0), kFramePixelOffset + 8);
+    // Rows padded to 4 bytes are what a 3-pixel frame's file may hold.
+    EXPECT_EQ(decodedSize(3, kFramePixelOffset + 8), kFramePixelOffset + 8);
+    EXPECT_EQ(decodedSize(3, kFramePixelOffset + 9), kFramePixelOffset + 8);
+}
+
 TEST(SequencePicture, FrameReferences)
 {
     struct Case {

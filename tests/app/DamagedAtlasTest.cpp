@@ -1,0 +1,267 @@
+// The whole viewer on damaged atlas files: for each file a table of damages,
+// and for each damage the splash and main window made on a copy of the atlas
+// with that file damaged, then every page and figure, and what reads the
+// file: zooms, sequence frames and panning, the table text and the legend
+// links, resizing. Nothing may throw or be reported after the start, nothing
+// be read out of bounds (the sanitizer build), and the window must still go
+// to a figure and paint at the end.
+
+#include "DamagedAtlasFixture.h"
+
+#include "app/Startup.h"
+#include "data/AtlasStore.h"
+#include "data/FigurePictures.h"
+#include "legend/Legend.h"
+#include "pages/Main.h"
+#include "pages/MainLegends.h"
+#include "windows/Startbild.h"
+#include "windows/StartupState.h"
+
+#include "platform/kernel/Clock.h"
+#include "platform/kernel/TempDir.h"
+#include "platform/user/Session.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/PaintBox.h"
+#include "platform/vcl/Screen.h"
+
+#include <gtest/gtest.h>
+
+namespace zafirel::damaged {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr TTourParts kPictures{true, false, true};
+constexpr TTourParts kTexts{false, true, true};
+constexpr TTourParts kLabels{true, false, false};
+constexpr TTourParts kStartOnly{};
+
+// The files the viewer reads: the main window's seven, and the splash
+// picture, which the start looks for in the program's directory.
+const TAtlasFile kFigures{"Zafi21.kda", false, kPictures, false};
+const TAtlasFile kThumbnails{"Zafi21.kdc", false, kStartOnly, false};
+const TAtlasFile kLegends{"DL/Zafi21.kdl", false, kTexts, false};
+const TAtlasFile kLabelFile{"DL/Zafi21.kdu", false, kLabels, false};
+const TAtlasFile kTables{"DL/Zafi21.kdt", false, kTexts, false};
+const TAtlasFile kStrip{"Zafi21.kds", false, kStartOnly, true};
+const TAtlasFile kWindrose{"Zafi21.kdw", false, kStartOnly, true};
+const TAtlasFile kSplash{"DL/Zafi21.kdk", true, kStartOnly, true};
+
+// The fixture atlas's figures.
+constexpr int kCleanFigures = 4;
+
+void Idle()
+{
+    vcl::Application()->ProcessMessages();
+}
+
+class DamagedAtlasTest : public ::testing::Test {
+protected:
+    // The splash and the main window on the atlas in dir, toured; the
+    // window is freed again before returning.
+    static TTourResult StartAndTour(const TempDir& dir, TTourParts parts)
+    {
+        kernel::Clock::UseVirtual(1000);
+        zf::user::ResetWindowManager();
+        InitModules();
+        ExeDir = dir / "exe/";
+        CdDir = dir / "atlas/";
+        LangDir = "DL\\";
+        IniFile = std::make_unique<vcl::TIniFile>(dir / "KD.INI");
+        TTourResult result;
+        bool started = false;
+        vcl::Application()->OnException = [&](vcl::TObject*, const std::exception& e) {
+            // Files that cannot be read are reported at the start; nothing after.
+            if (started)
+                result.Reported.push_back(e.what());
+        };
+        struct Cleanup {
+            ~Cleanup()
+            {
+                if (_Startbild)
+                    _Startbild->Free();
+                if (_Main)
+                    _Main->Free();
+                vcl::Application()->OnException = nullptr;
+                IniFile.reset();
+                zf::user::ResetWindowManager();
+            }
+        } cleanup;
+        vcl::Application()->CreateForm(_Main);
+        _Startbild = new T_Startbild(vcl::Application());
+        _Startbild->Show();
+        started = true;
+        Idle();
+        bool done = true;
+        vcl::Application()->OnIdle(nullptr, done); // the first idle moment ends the splash
+        EXPECT_EQ(_Startbild, nullptr);
+        Tour(*_Main, parts, result);
+        ExpectUsable(*_Main);
+        return result;
+    }
+
+    static void Tour(T_Main& m, TTourParts parts, TTourResult& result)
+    {
+        for (int16_t page : {kIllustrationPage, kIndexPage, kTablesPage, kContentsPage, kIllustrationPage}) {
+            m.ShowPage(page);
+            Idle();
+        }
+        for (int32_t figure = 0; figure < FigureCount; ++figure) {
+            m.GotoFigure(figure, true, false);
+            Idle();
+            result.PicturesShown += !m.Illustration.PictureBmp.Empty();
+            if (parts.Pictures)
+                ZoomFramesAndPan(m, result);
+            if (parts.Texts) {
+                for (int k = 0; k < 2; ++k) {
+                    m.ubTabClick(nullptr);
+                    Idle();
+                }
+                FollowLegendLinks(m, figure, result);
+            }
+            ++result.FiguresVisited;
+        }
+        m.ubAbbNextClick(nullptr);
+        m.ubAbbPrevClick(nullptr);
+        m.StepBack();
+        Idle();
+        if (parts.Resize) {
+            for (win::SIZE size : {win::SIZE{640, 480}, win::SIZE{800, 600}}) {
+                m.SetBounds(0, 0, size.cx, size.cy);
+                Idle();
+            }
+        }
+    }
+
+    static void ZoomFramesAndPan(T_Main& m, TTourResult& result)
+    {
+        m.LoadPicture(50, true);
+        m.LoadPicture(150, true);
+        // "+" zooms to 200 at the pointer, "-" back to 100; panning between.
+        char key = '+';
+        m.IllustrationKeyPress(key);
+        const int w = m.pbBild->Width(), h = m.pbBild->Height();
+        m.pbBildMouseDown(nullptr, vcl::mbLeft, {vcl::ssLeft}, w / 2, h / 2);
+        m.pbBildMouseMove(nullptr, {vcl::ssLeft}, w / 2 - 40, h / 2 - 30);
+        m.pbBildMouseUp(nullptr, vcl::mbLeft, {}, w / 2 - 40, h / 2 - 30);
+        key = '-';
+        m.IllustrationKeyPress(key);
+        // Frames follow the pointer across the picture and come back at idle.
+        for (int x : {0, w / 3, 2 * w / 3, w - 1}) {
+            const int16_t frame = CurrentFrame();
+            m.pbBildMouseMove(nullptr, {}, x, h / 2);
+            result.FramesStepped += CurrentFrame() != frame;
+        }
+        m.IllustrationIdle();
+    }
+
+    // Clicks the first links the illustration pane shows, each from the figure.
+    static void FollowLegendLinks(T_Main& m, int32_t figure, TTourResult& result)
+    {
+        const legend::PLegend view = FigureLegend;
+        if (!view || view->Pitch == 0)
+            return;
+        std::vector<win::POINT> points;
+        for (const legend::TLegendLink& link : view->Links) {
+            const int line = link.StartLine < view->HeaderLines ? link.StartLine : link.StartLine - view->PaintedTop;
+            if (line >= 0 && line < view->VisibleLines && points.size() < 3)
+                points.push_back({(link.StartX + link.EndX) / 2, line * view->Pitch + view->Pitch / 2});
+        }
+        for (const win::POINT p : points) {
+            m.pbLegAbbMouseDown(nullptr, vcl::mbLeft, {vcl::ssLeft}, p.x, p.y);
+            m.pbLegAbbMouseUp(nullptr, vcl::mbLeft, {}, p.x, p.y);
+            Idle();
+            if (m.CurrentFigure != figure) {
+                ++result.LinksFollowed;
+                m.GotoFigure(figure, false, false);
+            }
+        }
+    }
+
+    // The window still works: it goes to a figure and paints it.
+    static void ExpectUsable(T_Main& m)
+    {
+        if (FigureCount > 0) {
+            m.GotoFigure(0, true, false);
+            EXPECT_EQ(m.CurrentFigure, 0);
+        }
+        m.ShowPage(kIllustrationPage);
+        m.Repaint();
+        Idle();
+        EXPECT_TRUE(m.PaintEnabled);
+        EXPECT_TRUE(m.Visible());
+        EXPECT_EQ(m.PageIndex(), kIllustrationPage);
+        EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);
+    }
+
+    // A copy of the clean atlas in dir with the file damaged (none: clean).
+    static void CopyAtlas(const TempDir& dir, const TAtlasFile& file, const TDamage* damage)
+    {
+        fs::copy(CleanAtlas(), dir / "atlas", fs::copy_options::recursive);
+        fs::create_directories(dir / "exe/DL");
+        const fs::path source = fs::path(dir / "atlas") / file.Path;
+        const fs::path target = file.ProgramDirectory ? fs::path(dir / "exe") / file.Path : source;
+        TFileBytes bytes = ReadBytes(source);
+        if (file.ProgramDirectory)
+            fs::remove(source);
+        if (!damage || damage->Apply(bytes))
+            WriteBytes(target, bytes);
+        else
+            fs::remove(target);
+    }
+
+    // Which of a file's damages a test runs.
+    enum TDamageSet : unsigned { kFile = 1, kIndex = 2, kBlocks = 4, kAll = 7 };
+
+    static void RunDamages(const TAtlasFile& file, unsigned sets)
+    {
+        const TFileBytes clean = ReadBytes(CleanAtlas() / file.Path);
+        const TFileLayout layout = LayoutOf(file.Path, clean, kCleanFigures);
+        std::vector<TDamage> damages;
+        auto add = [&](std::vector<TDamage> more) {
+            for (TDamage& d : more)
+                damages.push_back(std::move(d));
+        };
+        if (sets & kFile)
+            add(FileDamages(layout, file.Light));
+        if (sets & kIndex)
+            add(IndexDamages(file.Path, layout));
+        if (sets & kBlocks)
+            add(BlockDamages(file.Path, layout, clean));
+        for (const TDamage& damage : damages) {
+            SCOPED_TRACE(file.Path + ": " + damage.Name);
+            TempDir dir;
+            CopyAtlas(dir, file, &damage);
+            TTourResult result;
+            EXPECT_NO_THROW(result = StartAndTour(dir, file.Parts));
+            EXPECT_TRUE(result.Reported.empty()) << result.Reported.front();
+        }
+    }
+};
+
+TEST_F(DamagedAtlasTest, TheCleanAtlasIsToured)
+{
+    // The tour reaches what the damages aim at.
+    TempDir dir;
+    CopyAtlas(dir, kSplash, nullptr);
+    const TTourResult result = StartAndTour(dir, {true, true, true});
+    EXPECT_EQ(result.FiguresVisited, kCleanFigures);
+    EXPECT_EQ(result.PicturesShown, kCleanFigures);
+    EXPECT_GT(result.LinksFollowed, 0);
+    EXPECT_GT(result.FramesStepped, 0);
+    EXPECT_TRUE(result.Reported.empty()) << result.Reported.front();
+}
+
+TEST_F(DamagedAtlasTest, FigureFile) { RunDamages(kFigures, kFile | kIndex); }
+TEST_F(DamagedAtlasTest, FigurePictureBlocks) { RunDamages(kFigures, kBlocks); }
+TEST_F(DamagedAtlasTest, ThumbnailFile) { RunDamages(kThumbnails, kAll); }
+TEST_F(DamagedAtlasTest, LegendFile) { RunDamages(kLegends, kAll); }
+TEST_F(DamagedAtlasTest, LabelFile) { RunDamages(kLabelFile, kFile | kIndex); }
+TEST_F(DamagedAtlasTest, LabelRecords) { RunDamages(kLabelFile, kBlocks); }
+TEST_F(DamagedAtlasTest, TableTextFile) { RunDamages(kTables, kAll); }
+TEST_F(DamagedAtlasTest, StripFile) { RunDamages(kStrip, kAll); }
+TEST_F(DamagedAtlasTest, WindroseFile) { RunDamages(kWindrose, kAll); }
+TEST_F(DamagedAtlasTest, SplashPicture) { RunDamages(kSplash, kAll); }
+
+} // namespace
+} // namespace zafirel::damaged
