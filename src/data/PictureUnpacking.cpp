@@ -15,6 +15,8 @@ constexpr int64_t kFileHeaderSize = 14;
 constexpr int64_t kCoreHeaderSize = 12;
 // A packed picture holds no more than a 32-bit picture of the largest size.
 constexpr int64_t kMaxUnpackedSize = gdi::Bitmap::kMaxPixels * 4 + 65536;
+// The most bytes one token gives (a fill run).
+constexpr int64_t kLongestFillRun = 0x7FFF;
 
 } // namespace
 
@@ -42,6 +44,11 @@ bool UnpackBitmap(ByteView block, vcl::TMemoryStream& target)
     if (headers < kFileHeaderSize + kCoreHeaderSize || headers > size || size > kMaxUnpackedSize ||
         !block.Has(2, headers))
         return false;
+    // A picture larger than every token of the block could fill has a
+    // damaged size: it is not made, however large it claims to be.
+    const int64_t end = static_cast<int64_t>(block.Size());
+    if (size - headers > (end - (headers + 2)) / 2 * kLongestFillRun)
+        return false;
 
     SetFillByte(static_cast<uint8_t>(*fillWord));
     target.SetSize(size);
@@ -50,7 +57,6 @@ bool UnpackBitmap(ByteView block, vcl::TMemoryStream& target)
 
     int64_t written = headers;
     int64_t p = headers + 2;
-    const auto end = static_cast<int64_t>(block.Size());
     while (p + 2 <= end && written < size) {
         const uint16_t w = *block.U16(p);
         p += 2;

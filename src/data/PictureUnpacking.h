@@ -24,8 +24,9 @@ void SetFillByte(uint8_t fill);
 // file size its header gives, positioned at 0). Tokens: a UInt16 W; from
 // 8000h on, W - 8000h literal bytes follow (8000h itself: none); below, W
 // copies of the fill byte. Copies are bounded by the block and the picture;
-// a block too short for its headers, or whose pixel offset lies beyond the
-// block or the picture, leaves target empty and gives false.
+// a block too short for its headers, whose pixel offset lies beyond the
+// block or the picture, or whose picture is larger than all its tokens could
+// fill, leaves target empty and gives false.
 bool UnpackBitmap(ByteView block, vcl::TMemoryStream& target);
 
 } // namespace zafirel

@@ -13,6 +13,8 @@ namespace zafirel {
 namespace {
 
 constexpr int32_t kFrameTableStart = kSequenceHeaderSize;
+// The most pixels one token gives (8000h: a fill run of 32,768).
+constexpr int64_t kLongestRun = 0x8000;
 
 int64_t PixelCount(const TSequenceHeader& header)
 {
@@ -45,6 +47,12 @@ std::optional<TSequenceHeader> ReadSequenceHeader(ByteView container)
     if (header.FrameCount == 0 || !container.Has(kFrameTableStart, int64_t{header.FrameCount} * 4))
         return std::nullopt;
     if (header.Width <= 0 || header.Height == 0 || !gdi::Bitmap::IsValidSize(header.Width, std::abs(int64_t{header.Height})))
+        return std::nullopt;
+    // Frames larger than every token of the container could fill have a
+    // damaged size.
+    const int64_t tokenBytes =
+        static_cast<int64_t>(container.Size()) - kFrameTableStart - int64_t{header.FrameCount} * 4;
+    if (PixelCount(header) > tokenBytes / 2 * kLongestRun)
         return std::nullopt;
     return header;
 }

@@ -192,6 +192,11 @@ std::vector<TDamage> PictureDamages(const TFileLayout& layout, const TFileBytes&
         EachBlock("still: the file size huge", still, put32(2 + 2, 0xFFFFFFF0)),
         EachBlock("still: the pixel offset huge", still, put32(2 + 10, 0x7FFFFFFF)),
         EachBlock("still: the width huge", still, put32(2 + 18, 0x7FFFFFFF)),
+        EachBlock("still: 8000 x 8000 pixels in a small block", still,
+                  [](TFileBytes& b, int64_t at, int64_t) {
+                      PutU32(b, at + 2 + 18, 8000);
+                      PutU32(b, at + 2 + 22, 8000);
+                  }),
         EachBlock("still: 0 bits a pixel", still, put16(2 + 28, 0)),
         EachBlock("still: a palette of 2^31 colours", still, put32(2 + 46, 0x80000000)),
         EachBlock("still: literal runs longer than the block", still,
@@ -204,6 +209,11 @@ std::vector<TDamage> PictureDamages(const TFileLayout& layout, const TFileBytes&
         EachBlock("sequence: 65535 frames", sequence, put16(kContainer + 4, 0xFFFF)),
         EachBlock("sequence: the frame size huge", sequence, put32(kContainer + 7 + 2, 0xFFFFFFF0)),
         EachBlock("sequence: the width huge", sequence, put32(kContainer + 7 + 18, 0x7FFFFFFF)),
+        EachBlock("sequence: 8000 x 8000 pixels in a small block", sequence,
+                  [](TFileBytes& b, int64_t at, int64_t) {
+                      PutU32(b, at + kContainer + 7 + 18, 8000);
+                      PutU32(b, at + kContainer + 7 + 22, 8000);
+                  }),
         EachBlock("sequence: frame positions past the end", sequence,
                   [](TFileBytes& b, int64_t at, int64_t size) {
                       for (int k = 0; k < GetU16(b, at + kContainer + 4); ++k)
@@ -284,6 +294,17 @@ std::vector<TDamage> TextDamages(const TFileLayout& layout, const TFileBytes& cl
                  for (int64_t i = 0; i < size && at + i < static_cast<int64_t>(b.size()); ++i)
                      b[at + i] = static_cast<uint8_t>("\\^-1 "[i % 5]);
              }),
+        {"texts of links outside the atlas",
+         [layout](TFileBytes& b) {
+             const std::string links = "\\^4;a\\! \\^65535;b\\! \\^-99999 1;c\\! \\^99999999999;d\\! \\^-0 9;e\\!";
+             const int64_t at = static_cast<int64_t>(b.size());
+             b.insert(b.end(), links.begin(), links.end());
+             for (int64_t r = 0; r < layout.RecordCount; ++r) {
+                 PutU32(b, layout.HeaderEnd + 6 * r, static_cast<uint32_t>(at));
+                 PutU16(b, layout.HeaderEnd + 6 * r + 4, static_cast<uint16_t>(links.size()));
+             }
+             return true;
+         }},
         {"one text as long as the file, longer than a pane holds",
          [layout](TFileBytes& b) {
              const size_t pad = 20000;

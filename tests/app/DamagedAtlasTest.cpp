@@ -155,7 +155,7 @@ protected:
         m.IllustrationIdle();
     }
 
-    // Clicks the first links the illustration pane shows, each from the figure.
+    // Clicks the first five links the illustration pane shows, each from the figure.
     static void FollowLegendLinks(T_Main& m, int32_t figure, TTourResult& result)
     {
         const legend::PLegend view = FigureLegend;
@@ -164,13 +164,16 @@ protected:
         std::vector<win::POINT> points;
         for (const legend::TLegendLink& link : view->Links) {
             const int line = link.StartLine < view->HeaderLines ? link.StartLine : link.StartLine - view->PaintedTop;
-            if (line >= 0 && line < view->VisibleLines && points.size() < 3)
+            if (line >= 0 && line < view->VisibleLines && points.size() < 5)
                 points.push_back({(link.StartX + link.EndX) / 2, line * view->Pitch + view->Pitch / 2});
         }
         for (const win::POINT p : points) {
             m.pbLegAbbMouseDown(nullptr, vcl::mbLeft, {vcl::ssLeft}, p.x, p.y);
             m.pbLegAbbMouseUp(nullptr, vcl::mbLeft, {}, p.x, p.y);
             Idle();
+            // A link to a figure outside the atlas goes nowhere.
+            EXPECT_GE(m.CurrentFigure, 0);
+            EXPECT_LT(m.CurrentFigure, FigureCount);
             if (m.CurrentFigure != figure) {
                 ++result.LinksFollowed;
                 m.GotoFigure(figure, false, false);

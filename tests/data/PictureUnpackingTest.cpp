@@ -90,6 +90,11 @@ TEST(UnpackBitmap, DamagedBlocksNeverReadOutside)
     overrun.U16(0x8000 + 100).U8(1).U8(2);
     EXPECT_EQ(Unpacked(overrun), (std::vector<uint8_t>{1, 2, 0, 0, 0, 0}));
 
+    // One fill run of the longest kind fills the picture.
+    Bytes longest = PackedHeader(3, 26 + 0x7FFF);
+    longest.U16(0x7FFF);
+    EXPECT_EQ(Unpacked(longest), std::vector<uint8_t>(0x7FFF, 3));
+
     // One byte left after the last token is no token.
     Bytes odd = PackedHeader(4, 26 + 2);
     odd.U16(1).U8(0xFF);
@@ -106,6 +111,7 @@ TEST(UnpackBitmap, DamagedBlocksNeverReadOutside)
         {"pixel offset inside the file header", PackedHeader(0, 100, 10)},
         {"file size beyond any picture", PackedHeader(0, 0xFFFFFFF0u)},
         {"fill value above 255", PackedHeader(256, 30)},
+        {"a picture larger than its tokens could fill", Bytes(PackedHeader(0, 26 + 32768)).U16(0x7FFF)},
     };
     for (const Bad& b : bad) {
         bool ok = true;

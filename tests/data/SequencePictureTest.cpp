@@ -102,6 +102,12 @@ TEST(SequencePicture, DamagedContainersGiveNothing)
         {"negative frame position", patched(1085, 0xFFFFFFF0u, 4)},
         {"width 0", patched(7 + 14 + 4, 0, 4)},
         {"picture beyond any size", patched(7 + 14 + 4, 0x7FFFFFFF, 4)},
+        {"a picture larger than its tokens could fill", [&] {
+             std::vector<uint8_t> c = patched(7 + 14 + 4, 4000, 4);
+             c[7 + 14 + 8] = 4000 & 0xFF;
+             c[7 + 14 + 9] = 4000 >> 8;
+             return c;
+         }()},
     };
     for (const Case& c : cases) {
         bool ok = true;
