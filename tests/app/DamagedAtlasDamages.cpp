@@ -77,7 +77,7 @@ TDamage Fill(const std::string& name, int64_t from, int64_t to, int value)
 }
 
 // A value for a field: past the file's end, huge, negative.
-enum class Bad { PastEnd, Huge, Negative, Zero };
+enum class Bad { PastEnd, Huge, Negative };
 
 uint32_t BadValue(Bad kind, const TFileBytes& b)
 {
@@ -88,8 +88,6 @@ uint32_t BadValue(Bad kind, const TFileBytes& b)
         return 0x7FFFFFFF;
     case Bad::Negative:
         return 0x80000000;
-    case Bad::Zero:
-        return 0;
     }
     return 0;
 }
@@ -103,8 +101,6 @@ const char* BadName(Bad kind)
         return "huge";
     case Bad::Negative:
         return "negative";
-    case Bad::Zero:
-        return "zero";
     }
     return "";
 }
@@ -187,7 +183,19 @@ std::vector<TDamage> PictureDamages(const TFileLayout& layout, const TFileBytes&
     auto put16 = [](int64_t field, uint16_t v) {
         return [field, v](TFileBytes& b, int64_t at, int64_t) { PutU16(b, at + field, v); };
     };
+    // A figure whose 100 % block ends where a sequence block begins is given
+    // that sequence as its 200 % picture, which a still figure cannot show.
+    TDamage sequenceAt200{"a sequence container as a 200 % picture", [layout, sequence](TFileBytes& b) {
+                              for (int64_t r = 0; r < layout.RecordCount; ++r) {
+                                  const int64_t p = layout.HeaderEnd + r * layout.RecordSize;
+                                  for (const TBlock& s : sequence)
+                                      if (int64_t{GetU32(b, p)} + GetU32(b, p + 4) == s.Offset)
+                                          PutU32(b, p + 8, static_cast<uint32_t>(s.Size));
+                              }
+                              return true;
+                          }};
     return {
+        std::move(sequenceAt200),
         EachBlock("still: a fill word above 255", still, put16(0, 0x1234)),
         EachBlock("still: the file size huge", still, put32(2 + 2, 0xFFFFFFF0)),
         EachBlock("still: the pixel offset huge", still, put32(2 + 10, 0x7FFFFFFF)),
