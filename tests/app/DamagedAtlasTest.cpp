@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zafirel::damaged {
 namespace {
 
@@ -253,6 +255,37 @@ TEST_F(DamagedAtlasTest, TheCleanAtlasIsToured)
     EXPECT_GT(result.LinksFollowed, 0);
     EXPECT_GT(result.FramesStepped, 0);
     EXPECT_TRUE(result.Reported.empty()) << result.Reported.front();
+}
+
+TEST_F(DamagedAtlasTest, FilesMissingTogether)
+{
+    // Without any index file there are no figures at all; with one alone
+    // the others' features are empty.
+    const std::vector<TAtlasFile> all{kFigures, kThumbnails, kLegends, kLabelFile, kTables, kStrip, kWindrose, kSplash};
+    struct Case {
+        const char* name;
+        std::vector<std::string> kept;
+        int figures;
+    };
+    const Case cases[] = {
+        {"every file missing", {}, 0},
+        {"the figure file alone", {kFigures.Path}, kCleanFigures},
+        {"the label file alone", {kLabelFile.Path}, kCleanFigures},
+        {"the texts without any index file", {kLegends.Path, kTables.Path, kStrip.Path}, 0},
+    };
+    const TDamage missing{"missing", [](TFileBytes&) { return false; }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        CopyAtlas(dir, kSplash, &missing);
+        for (const TAtlasFile& file : all)
+            if (std::find(c.kept.begin(), c.kept.end(), file.Path) == c.kept.end())
+                fs::remove(fs::path(dir / "atlas") / file.Path);
+        TTourResult result;
+        EXPECT_NO_THROW(result = StartAndTour(dir, {true, true, true}));
+        EXPECT_EQ(result.FiguresVisited, c.figures);
+        EXPECT_TRUE(result.Reported.empty()) << result.Reported.front();
+    }
 }
 
 TEST_F(DamagedAtlasTest, FigureFile) { RunDamages(kFigures, kFile | kIndex); }
