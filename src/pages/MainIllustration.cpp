@@ -25,6 +25,7 @@
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/Shape.h"
+#include "viewer/LabelList.h"
 #include "viewer/LabelListLayout.h"
 #include "viewer/PictureComposition.h"
 #include "viewer/PictureGeometry.h"
@@ -33,6 +34,8 @@
 #include "viewer/SequenceFrames.h"
 #include "viewer/ZoomAtCursor.h"
 #include "viewer/ZoomSlider.h"
+
+#include <algorithm>
 
 namespace zafirel {
 
@@ -46,6 +49,30 @@ const vcl::TShiftState kLeftOnly{vcl::ssLeft};
 int ZoomRange(const TKSButton& track, const vcl::TPanel& knob)
 {
     return ZoomKnobRange(track.Height(), knob.Height());
+}
+
+// The figure's overview strip goes above the label list, as wide as the
+// list and one pixel higher than its picture; the list takes the rest down
+// to the legend area, and its rows are fitted to the new height.
+void PlaceStripAndLabelList(T_Main& main)
+{
+    vcl::TPaintBox& strip = *main.pbStrich;
+    vcl::TDrawGrid& list = *main.dgRundum;
+    const TStripChange change = LoadStripPicture(main.Illustration, main.CurrentFigure, list.Top() != 0);
+    if (change == TStripChange::None)
+        return;
+    if (change == TStripChange::Shown) {
+        strip.SetTag(main.CurrentFigure);
+        strip.SetBounds(list.Left(), strip.Top(), list.Width(), main.Illustration.StripBmp.Height() + 1);
+        strip.SetVisible(list.Visible());
+        list.SetTop(strip.Height());
+    } else {
+        strip.SetTag(-1);
+        strip.SetVisible(false);
+        list.SetTop(0);
+    }
+    list.SetHeight(std::max(main.shLegAbb->Top() - list.Top(), 0));
+    RefitFigureLabels(main.CurrentFigure, list);
 }
 
 } // namespace
@@ -84,6 +111,7 @@ void T_Main::LoadPicture(int32_t zoom, bool compose)
     ApplyLoadedPicture();
     if (compose)
         Redraw();
+    PlaceStripAndLabelList(*this);
 }
 
 void T_Main::Redraw()

@@ -13,7 +13,6 @@
 
 #include "data/AtlasLanguage.h"
 #include "data/FigurePictures.h"
-#include "data/LabelRecord.h"
 #include "legend/LegendTypes.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/DeviceCaps.h"
@@ -39,6 +38,7 @@
 #include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/vcl/TabSet.h"
+#include "viewer/LabelList.h"
 
 #include <algorithm>
 
@@ -281,7 +281,7 @@ void T_Main::FormResize(vcl::TObject*)
                    tableShown ? kLegendModeTable : kLegendModeFigure);
         LoadPicture(pbBild->Tag(), true);
         if (CurrentFigure >= 0)
-            LoadLabelRecord(CurrentFigure);
+            LoadFigureLabels(CurrentFigure, *dgRundum);
         break;
     }
     case kIndexPage:

@@ -6,11 +6,11 @@
 
 #include "controls/KSButton.h"
 #include "data/AtlasStore.h"
-#include "data/LabelRecord.h"
 #include "legend/LegendLinks.h"
 #include "pages/LegendPanes.h"
 #include "pages/MainLayout.h"
 #include "pages/MainLegends.h"
+#include "viewer/LabelList.h"
 
 #include "platform/vcl/DrawGrid.h"
 #include "platform/vcl/MenuItem.h"
@@ -260,11 +260,8 @@ void T_Main::SetLegendHeight(bool big)
     pbBild->SetHeight(shLegAbb->Top());
     dgRundum->SetHeight(std::max(shLegAbb->Top() - dgRundum->Top(), 0));
     // The list's rows fit its new height; the selected one stays.
-    const int row = dgRundum->Row();
     if (CurrentFigure >= 0)
-        LoadLabelRecord(CurrentFigure);
-    if (row < dgRundum->RowCount())
-        dgRundum->SetRow(row);
+        RefitFigureLabels(CurrentFigure, *dgRundum);
 }
 
 void T_Main::ubTabClick(vcl::TObject*)

@@ -9,6 +9,7 @@
 #include "data/LabelRecord.h"
 #include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
+#include "viewer/LabelList.h"
 #include "windows/Auswahl.h"
 #include "windows/ViewerCommand.h"
 
@@ -90,8 +91,8 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
         pbBild->SetShowHint(false);
     };
     steps.UpdateCaption = [this] { UpdateCaption(PageIndex()); };
-    steps.LoadLabels = [](int32_t f) {
-        LoadLabelRecord(f);
+    steps.LoadLabels = [this](int32_t f) {
+        LoadFigureLabels(f, *dgRundum);
         ReadFigureEntry(f);
     };
     steps.LayOutPage = [this] {
