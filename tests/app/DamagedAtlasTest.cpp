@@ -33,17 +33,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr TTourParts kPictures{true, false, true};
+// Each file is toured by what reads it. The table switch and resizing
+// reload the picture and lay out the label list too, so the figure and label
+// files get the whole tour, the texts all but the zooms, and files that are
+// only loaded so far (thumbnails wait for the contents page, strip and
+// windrose for their views) the start and every page and figure.
+constexpr TTourParts kEverything{true, true, true};
 constexpr TTourParts kTexts{false, true, true};
-constexpr TTourParts kLabels{true, false, false};
 constexpr TTourParts kStartOnly{};
 
 // The files the viewer reads: the main window's seven, and the splash
 // picture, which the start looks for in the program's directory.
-const TAtlasFile kFigures{"Zafi21.kda", false, kPictures, false};
+const TAtlasFile kFigures{"Zafi21.kda", false, kEverything, false};
 const TAtlasFile kThumbnails{"Zafi21.kdc", false, kStartOnly, false};
 const TAtlasFile kLegends{"DL/Zafi21.kdl", false, kTexts, false};
-const TAtlasFile kLabelFile{"DL/Zafi21.kdu", false, kLabels, false};
+const TAtlasFile kLabelFile{"DL/Zafi21.kdu", false, kEverything, false};
 const TAtlasFile kTables{"DL/Zafi21.kdt", false, kTexts, false};
 const TAtlasFile kStrip{"Zafi21.kds", false, kStartOnly, true};
 const TAtlasFile kWindrose{"Zafi21.kdw", false, kStartOnly, true};
@@ -249,7 +253,7 @@ TEST_F(DamagedAtlasTest, TheCleanAtlasIsToured)
     // The tour reaches what the damages aim at.
     TempDir dir;
     CopyAtlas(dir, kSplash, nullptr);
-    const TTourResult result = StartAndTour(dir, {true, true, true});
+    const TTourResult result = StartAndTour(dir, kEverything);
     EXPECT_EQ(result.FiguresVisited, kCleanFigures);
     EXPECT_EQ(result.PicturesShown, kCleanFigures);
     EXPECT_GT(result.LinksFollowed, 0);
@@ -282,7 +286,7 @@ TEST_F(DamagedAtlasTest, FilesMissingTogether)
             if (std::find(c.kept.begin(), c.kept.end(), file.Path) == c.kept.end())
                 fs::remove(fs::path(dir / "atlas") / file.Path);
         TTourResult result;
-        EXPECT_NO_THROW(result = StartAndTour(dir, {true, true, true}));
+        EXPECT_NO_THROW(result = StartAndTour(dir, kEverything));
         EXPECT_EQ(result.FiguresVisited, c.figures);
         EXPECT_TRUE(result.Reported.empty()) << result.Reported.front();
     }
