@@ -14,7 +14,9 @@
 #include "platform/user/Messaging.h"
 #include "platform/user/Mouse.h"
 #include "platform/user/VirtualKeys.h"
+#include "platform/vcl/DrawGrid.h"
 #include "platform/vcl/PaintBox.h"
+#include "platform/vcl/Shape.h"
 #include "platform/vcl/Screen.h"
 
 namespace zafirel {
@@ -289,6 +291,22 @@ TEST_F(MainIllustrationTest, ADamagedPictureShowsWhite)
 {
     ShowFigure(3);
     EXPECT_EQ(Mismatches([](int, int) { return vcl::clWhite; }), 0);
+}
+
+TEST_F(MainIllustrationTest, TheStripTakesTheTopOfTheLabelListOnlyForAFigureThatHasOne)
+{
+    // Figure 0's strip is 3 pixels high: the list starts below it.
+    ShowFigure(0);
+    EXPECT_EQ(main_->pbStrich->Tag(), 0);
+    EXPECT_EQ(main_->pbStrich->Height(), 4);
+    EXPECT_EQ(main_->dgRundum->Top(), 4);
+    EXPECT_EQ(main_->dgRundum->Top() + main_->dgRundum->Height(), main_->shLegAbb->Top());
+    // Figure 2 has none: the list goes back to the top and the strip away.
+    ShowFigure(2);
+    EXPECT_EQ(main_->pbStrich->Tag(), -1);
+    EXPECT_FALSE(main_->pbStrich->Visible());
+    EXPECT_EQ(main_->dgRundum->Top(), 0);
+    EXPECT_EQ(main_->dgRundum->Height(), main_->shLegAbb->Top());
 }
 
 TEST_F(MainIllustrationTest, ThePageBarOpensOtherPagesAndHidesThePicture)
