@@ -3,10 +3,27 @@
 #include "data/ByteView.h"
 
 #include <array>
+#include <optional>
 
 namespace zafirel {
 
 namespace {
+
+// The blocks follow the index part. A first block that begins inside it
+// shows a damaged count, which would take block bytes for records: the
+// index then ends where that block begins. A first offset before the index
+// part is a damaged record, not a count, and changes nothing.
+int64_t WholeRecordsBeforeFirstBlock(vcl::TMemoryStream& index, int64_t headerSize, int32_t recordSize,
+                                     int64_t records)
+{
+    const std::optional<uint32_t> first = ViewOf(index).U32(0);
+    if (!first || *first < headerSize || *first >= headerSize + records * recordSize)
+        return records;
+    const int64_t kept = (*first - headerSize) / recordSize;
+    index.SetSize(kept * recordSize);
+    index.SetPosition(0);
+    return kept;
+}
 
 // Reads the index part; false when the file does not hold it.
 bool ReadIndexPart(vcl::TFileStream& file, vcl::TMemoryStream& index, int32_t& recordSize, int16_t& count)
@@ -30,7 +47,7 @@ bool ReadIndexPart(vcl::TFileStream& file, vcl::TMemoryStream& index, int32_t& r
     index.SetPosition(0);
     if (size > 0 && file.Read(index.Memory(), static_cast<int32_t>(size)) != size)
         return false;
-    count = static_cast<int16_t>(records);
+    count = static_cast<int16_t>(WholeRecordsBeforeFirstBlock(index, headerSize, recordSize, records));
     return true;
 }
 

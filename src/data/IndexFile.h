@@ -26,7 +26,8 @@ inline constexpr int32_t kMaxIndexCount = 32767;
 // else the index starts at 4. A missing file leaves both streams empty; a
 // short or damaged one (too short for its header, a count above 32767, an
 // index part longer than the file) leaves the file open and the index empty.
-// Never throws.
+// A count whose index part would run into the first record's block is cut to
+// the records before that block. Never throws.
 TIndexLoad LoadIndexFile(std::unique_ptr<vcl::TMemoryStream>& index, std::unique_ptr<vcl::TFileStream>& file,
                          const std::string& name, int32_t recordSize);
 

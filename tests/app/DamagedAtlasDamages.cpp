@@ -391,6 +391,11 @@ std::vector<TDamage> IndexDamages(const std::string& path, const TFileLayout& la
     if (extension == "kda" || extension == "kdc" || extension == "kdu") {
         damages.push_back(HeaderWord("count 65535", 2, 0xFFFF));
         damages.push_back(HeaderWord("count 32767", 2, 0x7FFF));
+        damages.push_back({"count as large as the file holds", [layout](TFileBytes& b) {
+                               const int64_t records = (static_cast<int64_t>(b.size()) - layout.HeaderEnd) / layout.RecordSize;
+                               PutU16(b, 2, static_cast<uint16_t>(std::min<int64_t>(records, 0x7FFF)));
+                               return true;
+                           }});
     }
     if (extension == "kda" || extension == "kdc") {
         damages.push_back(HeaderWord("record size word 65535", 4, 0xFFFF));

@@ -244,6 +244,7 @@ protected:
             TTourResult result;
             EXPECT_NO_THROW(result = StartAndTour(dir, file.Parts));
             EXPECT_TRUE(result.Reported.empty()) << result.Reported.front();
+            EXPECT_LE(result.FiguresVisited, kCleanFigures) << "a damaged file makes no figures up";
         }
     }
 };

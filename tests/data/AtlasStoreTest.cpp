@@ -43,6 +43,30 @@ TEST_F(IndexFileTest, ReadsTheIndexPart)
     EXPECT_EQ(index->Size(), 18);
 }
 
+TEST_F(IndexFileTest, ACountRunningIntoTheBlocksEndsAtTheFirstBlock)
+{
+    // Two 8-byte records from offset 6, their blocks from 22; the count says
+    // 100, which the file is long enough to hold.
+    auto file = [](uint32_t firstOffset) {
+        return Bytes().U16(0).U16(100).U16(1).U32(firstOffset).U32(4).U32(26).U32(4).Fill(1000, 0x55).Str();
+    };
+    struct Case {
+        const char* name;
+        uint32_t firstOffset;
+        int16_t count;
+    };
+    for (const Case c : {Case{"the first block right after two records", 22, 2},
+                         Case{"a first block inside a record", 25, 2},
+                         Case{"a first block behind the counted index", 806, 100},
+                         Case{"a damaged first offset before the index part", 3, 100},
+                         Case{"a first offset of 0", 0, 100}}) {
+        const TIndexLoad load = Load(file(c.firstOffset), -1);
+        EXPECT_EQ(load.Count, c.count) << c.name;
+        ASSERT_TRUE(index) << c.name;
+        EXPECT_EQ(IndexRecordCount(index.get(), 8), c.count) << c.name;
+    }
+}
+
 TEST_F(IndexFileTest, BadFilesLeaveTheIndexEmpty)
 {
     struct Case {
