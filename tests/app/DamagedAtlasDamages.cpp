@@ -4,6 +4,7 @@
 
 #include "DamagedAtlasFixture.h"
 
+#include "atlasgen/FixtureAtlas.h"
 #include "platform/kernel/TempDir.h"
 
 #include <algorithm>
@@ -247,7 +248,7 @@ std::vector<TDamage> LabelDamages(const TFileLayout& layout, const TFileBytes& c
     };
     auto body = [&](const std::string& name, int value) {
         return EachBlock("label record: " + name, records, [value](TFileBytes& b, int64_t at, int64_t size) {
-            Overwrite(b, at + 12, at + size, value, static_cast<uint32_t>(at));
+            Overwrite(b, at + 12, at + size, value, kSeed + static_cast<uint32_t>(at));
         });
     };
     return {
@@ -293,7 +294,7 @@ std::vector<TDamage> TextDamages(const TFileLayout& layout, const TFileBytes& cl
     return {
         each("texts of markup noise",
              [](TFileBytes& b, int64_t at, int64_t size) {
-                 const std::string noise = MarkupNoise(static_cast<size_t>(size), static_cast<uint32_t>(at));
+                 const std::string noise = MarkupNoise(static_cast<size_t>(size), kSeed + static_cast<uint32_t>(at));
                  for (int64_t i = 0; i < size && at + i < static_cast<int64_t>(b.size()); ++i)
                      b[at + i] = static_cast<uint8_t>(noise[i]);
              }),

@@ -1,11 +1,7 @@
 #pragma once
-// The whole viewer on a damaged copy of the small test atlas: a clean atlas
-// written once, a fresh copy per case with one file damaged, the splash and
-// main window made on it as the start makes them, and a tour of everything
-// the window does with the data (every figure, page, zoom, the table text,
-// legend links, frames, panning, resizing).
-
-#include "atlasgen/FixtureAtlas.h"
+// Damaged copies of the small test atlas for the whole viewer: the clean
+// atlas written once per run, the layout of each file, the damages done to
+// it, and what a tour of the main window on a damaged copy saw.
 
 #include <cstdint>
 #include <filesystem>
