@@ -54,10 +54,10 @@ std::optional<std::span<const uint8_t>> EntryText(vcl::TMemoryStream* stream, ui
     const uint8_t* data = stream->Memory();
     const auto offset = static_cast<int32_t>(ReadLE(data + slot, 4));
     const auto length = static_cast<uint16_t>(ReadLE(data + slot + 4, 2));
-    if (offset <= 0 || offset >= size)
+    // A text that does not lie wholly inside the file is damaged: nothing of it.
+    if (offset <= 0 || offset >= size || offset + int64_t{length} > size)
         return std::nullopt;
-    const int64_t held = std::min<int64_t>(length, size - offset);
-    return std::span<const uint8_t>(data + offset, static_cast<std::size_t>(held));
+    return std::span<const uint8_t>(data + offset, length);
 }
 
 // ---- Label links ----
@@ -280,8 +280,10 @@ void LoadLegendText(PLegend& view, uint16_t k, uint8_t mode)
     legend::TLegend& v = *view;
     const std::unique_ptr<vcl::TMemoryStream>& stream = (mode & kLegendFromTables) ? TableTexts : LegendTexts;
     int length = 0;
-    if (const std::optional<std::span<const uint8_t>> entry = EntryText(stream.get(), k)) {
-        length = static_cast<int>(std::min<std::size_t>(entry->size(), v.Capacity));
+    const std::optional<std::span<const uint8_t>> entry = EntryText(stream.get(), k);
+    // A text longer than the view holds is not shown cut off: it loads nothing.
+    if (entry && entry->size() <= static_cast<std::size_t>(v.Capacity)) {
+        length = static_cast<int>(entry->size());
         if (length > 0)
             std::memcpy(v.Text.data(), entry->data(), static_cast<std::size_t>(length));
         length = TrimmedLength(v.Text.data(), length);

@@ -160,23 +160,24 @@ TEST_F(LegendPanesTextTest, EntriesOutsideTheFileGiveAnEmptyView)
     EXPECT_EQ(Loaded(1), "") << "no legend file";
 }
 
-TEST_F(LegendPanesTextTest, TextsAreCutAtTheFileEndAndTheCapacity)
+TEST_F(LegendPanesTextTest, TextsRunningPastTheFileOrTheViewLoadNothing)
 {
-    std::string shortened = TextFile({"abcdef"});
+    std::string shortened = TextFile({"abcdef", "ghi"});
     PutLE(shortened, 8, 60000, 2);
     LegendTexts = Stream(shortened);
-    FigureCount = 1;
-    EXPECT_EQ(Loaded(1), "abcdef");
+    FigureCount = 2;
+    EXPECT_EQ(Loaded(2), "ghi");
+    EXPECT_EQ(Loaded(1), "") << "a length past the file's end";
+    EXPECT_EQ(view_->Text[0], 0);
 
-    std::string huge(20000, 'x');
-    huge += "\\^-0 1;w\\!";
-    std::string file = TextFile({"a"});
-    PutLE(file, 8, 65535, 2);
-    file.pop_back();
-    file += huge;
-    LegendTexts = Stream(file);
-    EXPECT_EQ(Loaded(1).size(), std::size_t{kPaneTextCapacity});
-    EXPECT_EQ(view_->Text[kPaneTextCapacity], 0);
+    // Exactly what the view holds loads; a byte more loads nothing.
+    for (const std::size_t size : {std::size_t{kPaneTextCapacity}, std::size_t{kPaneTextCapacity} + 1}) {
+        std::string text(size - 1, 'x');
+        text += 'y';
+        LegendTexts = Stream(TextFile({text}));
+        FigureCount = 1;
+        EXPECT_EQ(Loaded(1).size(), size <= std::size_t{kPaneTextCapacity} ? size : 0) << size;
+    }
 }
 
 TEST_F(LegendPanesTextTest, HasTableTextWhenTheEntryHoldsText)
