@@ -243,7 +243,8 @@ public:
 
     // ---- Illustration page (MainIllustration.cpp) ----
     TIllustration Illustration;
-    int32_t CurrentFigure = -1;
+    // The figure shown; -1 before the first.
+    int32_t CurrentFigure() const { return Navigation.CurrentFigure(); }
     bool PaintEnabled = true;
     // Set while a quiz runs.
     bool QuizActive = false;

@@ -58,11 +58,11 @@ void PlaceStripAndLabelList(T_Main& main)
 {
     vcl::TPaintBox& strip = *main.pbStrich;
     vcl::TDrawGrid& list = *main.dgRundum;
-    const TStripChange change = LoadStripPicture(main.Illustration, main.CurrentFigure, list.Top() != 0);
+    const TStripChange change = LoadStripPicture(main.Illustration, main.CurrentFigure(), list.Top() != 0);
     if (change == TStripChange::None)
         return;
     if (change == TStripChange::Shown) {
-        strip.SetTag(main.CurrentFigure);
+        strip.SetTag(main.CurrentFigure());
         strip.SetBounds(list.Left(), strip.Top(), list.Width(), main.Illustration.StripBmp.Height() + 1);
         strip.SetVisible(list.Visible());
         list.SetTop(strip.Height());
@@ -72,7 +72,7 @@ void PlaceStripAndLabelList(T_Main& main)
         list.SetTop(0);
     }
     list.SetHeight(std::max(main.shLegAbb->Top() - list.Top(), 0));
-    RefitFigureLabels(main.CurrentFigure, list);
+    RefitFigureLabels(main.CurrentFigure(), list);
 }
 
 } // namespace
@@ -102,11 +102,11 @@ void T_Main::ApplyLoadedPicture()
 
 void T_Main::LoadPicture(int32_t zoom, bool compose)
 {
-    if (zoom == 0 || CurrentFigure < 0)
+    if (zoom == 0 || CurrentFigure() < 0)
         return;
     Illustration.BoxWidth = pbBild->Width();
     Illustration.BoxHeight = pbBild->Height();
-    if (!zafirel::LoadPicture(Illustration, CurrentFigure, zoom))
+    if (!zafirel::LoadPicture(Illustration, CurrentFigure(), zoom))
         return;
     ApplyLoadedPicture();
     if (compose)
@@ -136,13 +136,13 @@ void T_Main::ComposePicture()
 
 void T_Main::ZoomAtCursor(int32_t newZoom)
 {
-    if (CurrentFigure < 0)
+    if (CurrentFigure() < 0)
         return;
     win::POINT p{};
     win::GetCursorPos(&p);
     Illustration.BoxWidth = pbBild->Width();
     Illustration.BoxHeight = pbBild->Height();
-    if (!zafirel::ZoomAtCursor(Illustration, CurrentFigure, newZoom, pbBild->ScreenToClient(p)))
+    if (!zafirel::ZoomAtCursor(Illustration, CurrentFigure(), newZoom, pbBild->ScreenToClient(p)))
         return;
     ApplyLoadedPicture();
     Redraw();
@@ -178,7 +178,7 @@ void T_Main::pbBildMouseMove(vcl::TObject*, vcl::TShiftState shift, int x, int y
             ComposePicture();
         return;
     }
-    if (LabelCount > 0 && FrameStep(Illustration, CurrentFigure, x)) {
+    if (LabelCount > 0 && FrameStep(Illustration, CurrentFigure(), x)) {
         ApplyLoadedPicture();
         Redraw();
     }
@@ -337,13 +337,13 @@ void T_Main::AppActivate(vcl::TObject*)
 
 void T_Main::IllustrationIdle()
 {
-    if (CurrentFigure < 0)
+    if (CurrentFigure() < 0)
         return;
     win::POINT p{};
     win::GetCursorPos(&p);
     p = pbBild->ScreenToClient(p);
     const bool inBox = p.x >= 0 && p.y >= 0 && p.x < pbBild->Width() && p.y < pbBild->Height();
-    if (ReturnToStartFrame(Illustration, CurrentFigure, inBox, false)) {
+    if (ReturnToStartFrame(Illustration, CurrentFigure(), inBox, false)) {
         ApplyLoadedPicture();
         Redraw();
     }

@@ -135,7 +135,7 @@ void T_Main::ArrangeIllustrationPage()
     uint32_t lines = 0;
     uint32_t pitch = 0;
     if (tableShown) {
-        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure + 1), kLegendModeTable);
+        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure() + 1), kLegendModeTable);
         if (FigureLegend) {
             lines = FigureLegend->LineCount;
             pitch = FigureLegend->Pitch;
@@ -277,11 +277,11 @@ void T_Main::FormResize(vcl::TObject*)
         break;
     case kIllustrationPage: {
         const bool tableShown = ubTab->Enabled() && ubTab->AktRow() == kTableShownRow;
-        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure + 1),
+        ShowLegend(FigureLegend, static_cast<uint16_t>(CurrentFigure() + 1),
                    tableShown ? kLegendModeTable : kLegendModeFigure);
         LoadPicture(pbBild->Tag(), true);
-        if (CurrentFigure >= 0)
-            LoadFigureLabels(CurrentFigure, *dgRundum);
+        if (CurrentFigure() >= 0)
+            LoadFigureLabels(CurrentFigure(), *dgRundum);
         break;
     }
     case kIndexPage:

@@ -260,15 +260,15 @@ void T_Main::SetLegendHeight(bool big)
     pbBild->SetHeight(shLegAbb->Top());
     dgRundum->SetHeight(std::max(shLegAbb->Top() - dgRundum->Top(), 0));
     // The list's rows fit its new height; the selected one stays.
-    if (CurrentFigure >= 0)
-        RefitFigureLabels(CurrentFigure, *dgRundum);
+    if (CurrentFigure() >= 0)
+        RefitFigureLabels(CurrentFigure(), *dgRundum);
 }
 
 void T_Main::ubTabClick(vcl::TObject*)
 {
     {
         const TPaintingHeld held(PaintEnabled);
-        const auto entry = static_cast<uint16_t>(std::clamp<int32_t>(CurrentFigure + 1, 0, UINT16_MAX));
+        const auto entry = static_cast<uint16_t>(std::clamp<int32_t>(CurrentFigure() + 1, 0, UINT16_MAX));
         if (ubTab->GetAktRow() == kLegendShownRow) {
             ubTab->SetAktRow(kTableShownRow);
             // Laid out once to learn the table's line count, then in the new frame.

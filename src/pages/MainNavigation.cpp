@@ -85,8 +85,7 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
         ubBack->SetEnabled(enabled && !QuizActive);
         pmChronik->SetEnabled(enabled && !QuizActive);
     };
-    steps.ResetSelection = [this, figure] {
-        CurrentFigure = figure;
+    steps.ResetSelection = [this] {
         pbBild->SetHint("");
         pbBild->SetShowHint(false);
     };
@@ -162,7 +161,7 @@ bool T_Main::StepBack()
 void T_Main::ubAbbNextClick(vcl::TObject*)
 {
     const int32_t target =
-        QuizActive ? NextFigure(CurrentFigure, FigureCount, QuizFigure) : NextFigure(CurrentFigure, FigureCount);
+        QuizActive ? NextFigure(CurrentFigure(), FigureCount, QuizFigure) : NextFigure(CurrentFigure(), FigureCount);
     if (target < 0)
         return;
     GotoFigure(target, true, false);
@@ -171,8 +170,8 @@ void T_Main::ubAbbNextClick(vcl::TObject*)
 
 void T_Main::ubAbbPrevClick(vcl::TObject*)
 {
-    const int32_t target = QuizActive ? PreviousFigureOf(CurrentFigure, FigureCount, QuizFigure)
-                                      : PreviousFigureOf(CurrentFigure, FigureCount);
+    const int32_t target = QuizActive ? PreviousFigureOf(CurrentFigure(), FigureCount, QuizFigure)
+                                      : PreviousFigureOf(CurrentFigure(), FigureCount);
     if (target < 0)
         return;
     GotoFigure(target, true, false);
@@ -187,7 +186,7 @@ void T_Main::pmChronikClick(vcl::TObject*)
     if (!_Auswahl)
         _Auswahl = new T_Auswahl(nullptr);
     _Auswahl->History = &Navigation.History();
-    _Auswahl->CurrentFigure = CurrentFigure;
+    _Auswahl->CurrentFigure = CurrentFigure();
     _Auswahl->Execute(kAuswahlHistory);
 }
 
@@ -214,7 +213,7 @@ void T_Main::WMViewerCommand(vcl::TMessage& msg)
     const TNavigationFeatureHooks& hooks = NavigationHooks;
     switch (command->Command) {
     case vcShowFigure:
-        if (command->Figure != CurrentFigure) {
+        if (command->Figure != CurrentFigure()) {
             GotoFigure(command->Figure, command->AddHistory, command->ShowTable);
             if (PageIndex() == kIllustrationPage)
                 pbBild->Invalidate();
@@ -233,7 +232,7 @@ void T_Main::WMViewerCommand(vcl::TMessage& msg)
             figure = dgIconInh->Tag() + dgIconInh->Col();
             break;
         case kIllustrationPage:
-            figure = CurrentFigure;
+            figure = CurrentFigure();
             break;
         case kIndexPage:
             figure = hooks.SelectedIndexFigure ? hooks.SelectedIndexFigure() : -1;

@@ -75,20 +75,20 @@ void T_Main::UpdateCaption(int16_t page)
 {
     std::optional<TChapterOfFigure> chapter;
     if (page == kIllustrationPage)
-        chapter = FindChapterOfFigure(CurrentFigure);
+        chapter = FindChapterOfFigure(CurrentFigure());
     SetCaption(chapter ? FigureCaption(*chapter, legend::WinMinorVersion) : LoadText(kMainCaptionText));
 }
 
 void T_Main::SelectChapterOfFigure()
 {
-    if (dgIconInh->Tag() + dgIconInh->Col() == CurrentFigure)
+    if (dgIconInh->Tag() + dgIconInh->Col() == CurrentFigure())
         return;
-    const std::optional<TChapterOfFigure> chapter = FindChapterOfFigure(CurrentFigure);
+    const std::optional<TChapterOfFigure> chapter = FindChapterOfFigure(CurrentFigure());
     if (!chapter)
         return;
     // The contents page shows the chapter with its thumbnails once the
     // chapter lists are loaded; here the figure's thumbnail is selected.
-    dgIconInh->SetCol(CurrentFigure - chapter->FirstFigure);
+    dgIconInh->SetCol(CurrentFigure() - chapter->FirstFigure);
 }
 
 void T_Main::ShowPage(int16_t page)
@@ -98,7 +98,7 @@ void T_Main::ShowPage(int16_t page)
     SetCurrentPage(page);
     // A page switch needs a current figure: the first thumbnail of the
     // contents row, without a history entry.
-    if (CurrentFigure == -1)
+    if (CurrentFigure() == -1)
         GotoFigure(dgIconInh->Tag() + dgIconInh->Col(), false, false);
     UpdateCaption(page);
     switch (page) {

@@ -178,9 +178,9 @@ protected:
             m.pbLegAbbMouseUp(nullptr, vcl::mbLeft, {}, p.x, p.y);
             Idle();
             // A link to a figure outside the atlas goes nowhere.
-            EXPECT_GE(m.CurrentFigure, 0);
-            EXPECT_LT(m.CurrentFigure, FigureCount);
-            if (m.CurrentFigure != figure) {
+            EXPECT_GE(m.CurrentFigure(), 0);
+            EXPECT_LT(m.CurrentFigure(), FigureCount);
+            if (m.CurrentFigure() != figure) {
                 ++result.LinksFollowed;
                 m.GotoFigure(figure, false, false);
             }
@@ -192,7 +192,7 @@ protected:
     {
         if (FigureCount > 0) {
             m.GotoFigure(0, true, false);
-            EXPECT_EQ(m.CurrentFigure, 0);
+            EXPECT_EQ(m.CurrentFigure(), 0);
         }
         m.ShowPage(kIllustrationPage);
         m.Repaint();

@@ -138,7 +138,7 @@ TEST_F(LegendPanesMainTest, AFigureLinkInTheIllustrationPaneGoesThereOnTheSamePa
     Show(0);
     ASSERT_EQ(FigureLegend->Links.size(), 2u);
     Click(OnLink(FigureLegend, 0), &T_Main::pbLegAbbMouseDown, &T_Main::pbLegAbbMouseUp);
-    EXPECT_EQ(main_->CurrentFigure, 2);
+    EXPECT_EQ(main_->CurrentFigure(), 2);
     EXPECT_EQ(main_->PageIndex(), kIllustrationPage);
 }
 
@@ -149,11 +149,11 @@ TEST_F(LegendPanesMainTest, ALabelLinkSelectsItsRowWhenTheListHasIt)
     main_->dgRundum->SetRowCount(1);
     Click(label, &T_Main::pbLegAbbMouseDown, &T_Main::pbLegAbbMouseUp);
     EXPECT_EQ(main_->dgRundum->Row(), 0) << "no row 1 in a list of one";
-    EXPECT_EQ(main_->CurrentFigure, 0);
+    EXPECT_EQ(main_->CurrentFigure(), 0);
     main_->dgRundum->SetRowCount(3);
     Click(label, &T_Main::pbLegAbbMouseDown, &T_Main::pbLegAbbMouseUp);
     EXPECT_EQ(main_->dgRundum->Row(), 1);
-    EXPECT_EQ(main_->CurrentFigure, 0);
+    EXPECT_EQ(main_->CurrentFigure(), 0);
 }
 
 TEST_F(LegendPanesMainTest, LinksInTheOtherPanesOpenTheFigurePage)
@@ -179,7 +179,7 @@ TEST_F(LegendPanesMainTest, LinksInTheOtherPanesOpenTheFigurePage)
         ShowLegend(*c.view, 1, c.mode);
         ASSERT_EQ((*c.view)->Links.size(), 1u) << c.pane << ": the label link is no link here";
         Click(OnLink(*c.view, 0), c.down, c.up);
-        EXPECT_EQ(main_->CurrentFigure, 2) << c.pane;
+        EXPECT_EQ(main_->CurrentFigure(), 2) << c.pane;
         EXPECT_EQ(main_->PageIndex(), kIllustrationPage) << c.pane;
     }
 }

@@ -161,10 +161,10 @@ TEST_F(MainPagesTest, ChoosingTheShownPageDoesNothing)
 
 TEST_F(MainPagesTest, AFirstSwitchWithoutAFigureShowsTheFirstThumbnailsFigure)
 {
-    ASSERT_EQ(main_->CurrentFigure, -1);
+    ASSERT_EQ(main_->CurrentFigure(), -1);
     main_->ShowPage(kTablesPage);
-    EXPECT_EQ(main_->CurrentFigure, main_->dgIconInh->Tag() + main_->dgIconInh->Col());
-    EXPECT_EQ(main_->CurrentFigure, 0);
+    EXPECT_EQ(main_->CurrentFigure(), main_->dgIconInh->Tag() + main_->dgIconInh->Col());
+    EXPECT_EQ(main_->CurrentFigure(), 0);
 }
 
 TEST_F(MainPagesTest, AnOpenedPageTakesTheFocusAndTheDefaultCursor)

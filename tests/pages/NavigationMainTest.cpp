@@ -84,15 +84,15 @@ TEST_F(NavigationMainTest, ShowingABAAKeepsABAWithTheStateBWasLeftIn)
 
 TEST_F(NavigationMainTest, NextAndPreviousWrapAtTheEndsAndStartFromNoFigureAtTheLast)
 {
-    ASSERT_EQ(main_->CurrentFigure, -1);
+    ASSERT_EQ(main_->CurrentFigure(), -1);
     main_->ubAbbPrevClick(nullptr);
-    EXPECT_EQ(main_->CurrentFigure, kFigures - 1);
+    EXPECT_EQ(main_->CurrentFigure(), kFigures - 1);
     main_->ubAbbNextClick(nullptr);
-    EXPECT_EQ(main_->CurrentFigure, 0);
+    EXPECT_EQ(main_->CurrentFigure(), 0);
     main_->ubAbbPrevClick(nullptr);
-    EXPECT_EQ(main_->CurrentFigure, kFigures - 1);
+    EXPECT_EQ(main_->CurrentFigure(), kFigures - 1);
     main_->ubAbbPrevClick(nullptr);
-    EXPECT_EQ(main_->CurrentFigure, kFigures - 2);
+    EXPECT_EQ(main_->CurrentFigure(), kFigures - 2);
     EXPECT_EQ(HistoryFigures(), (std::vector<int16_t>{3, 0, 3, 2}));
 }
 
@@ -102,9 +102,9 @@ TEST_F(NavigationMainTest, SteppingBackTwiceReturnsWithoutHistoryEntries)
     main_->GotoFigure(0, true, false);
     main_->GotoFigure(2, true, false);
     EXPECT_TRUE(main_->StepBack());
-    EXPECT_EQ(main_->CurrentFigure, 0);
+    EXPECT_EQ(main_->CurrentFigure(), 0);
     EXPECT_TRUE(main_->StepBack());
-    EXPECT_EQ(main_->CurrentFigure, 2);
+    EXPECT_EQ(main_->CurrentFigure(), 2);
     EXPECT_EQ(HistoryFigures(), (std::vector<int16_t>{0, 2}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(NavigationMainTest, ViewerCommandShowsWithItsFlagsAndIgnoresWhatIsNotACom
         SCOPED_TRACE(c.name);
         main_->ShowPage(c.pageBefore);
         EXPECT_EQ(Command(c.wParam, c.lParam), 0);
-        EXPECT_EQ(main_->CurrentFigure, c.current);
+        EXPECT_EQ(main_->CurrentFigure(), c.current);
         EXPECT_EQ(main_->Navigation.History().Count(), c.history);
         EXPECT_EQ(main_->ubTab->GetAktRow(), c.tabRow);
         EXPECT_EQ(main_->pmTabelle->Checked(), c.tabRow == kTabStateOpen);
@@ -182,7 +182,7 @@ TEST_F(NavigationMainTest, AQuizKeepsTheWayBackClosedAndNextFindsNoFigureWithout
     // No figure of the small atlas has the four labels a quiz asks about.
     main_->ubAbbNextClick(nullptr);
     main_->ubAbbPrevClick(nullptr);
-    EXPECT_EQ(main_->CurrentFigure, 2);
+    EXPECT_EQ(main_->CurrentFigure(), 2);
     main_->QuizActive = false;
     main_->GotoFigure(3, true, false);
     EXPECT_TRUE(main_->ubBack->Enabled());
@@ -209,29 +209,29 @@ TEST_F(NavigationMainTest, AFailingStepLeavesPaintingOnAndTheDefaultCursor)
     EXPECT_THROW(main_->GotoFigure(2, true, false), std::runtime_error);
     EXPECT_TRUE(main_->PaintEnabled);
     EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);
-    EXPECT_EQ(main_->CurrentFigure, 2);
+    EXPECT_EQ(main_->CurrentFigure(), 2);
     EXPECT_EQ(main_->Navigation.CurrentFigure(), 2);
 }
 
 TEST_F(NavigationMainTest, BackButtonOpensTheHistoryOnAPlainLeftReleaseAndStepsBackOtherwise)
 {
     main_->ubBackMouseUp(nullptr, vcl::mbRight, {}, 5, 5); // nothing to step back to yet
-    EXPECT_EQ(main_->CurrentFigure, -1);
+    EXPECT_EQ(main_->CurrentFigure(), -1);
     main_->GotoFigure(0, true, false);
     main_->GotoFigure(2, true, false);
     main_->GotoFigure(3, true, false);
     // Right button, or Shift held: back.
     main_->ubBackMouseUp(nullptr, vcl::mbRight, {}, 5, 5);
-    EXPECT_EQ(main_->CurrentFigure, 2);
+    EXPECT_EQ(main_->CurrentFigure(), 2);
     main_->ubBackMouseUp(nullptr, vcl::mbLeft, {vcl::ssShift}, 5, 5);
-    EXPECT_EQ(main_->CurrentFigure, 3);
+    EXPECT_EQ(main_->CurrentFigure(), 3);
     // A release outside the button does nothing.
     main_->ubBackMouseUp(nullptr, vcl::mbRight, {}, -3, 5);
-    EXPECT_EQ(main_->CurrentFigure, 3);
+    EXPECT_EQ(main_->CurrentFigure(), 3);
     // A plain left release: the history, preselecting figure 2; OK shows it.
     Script("click bbOK 10 10\n");
     main_->ubBackMouseUp(nullptr, vcl::mbLeft, {}, 5, 5);
-    EXPECT_EQ(main_->CurrentFigure, 2);
+    EXPECT_EQ(main_->CurrentFigure(), 2);
     EXPECT_EQ(_Auswahl, nullptr) << "the chooser is freed after use";
     EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);
     EXPECT_EQ(HistoryFigures(), (std::vector<int16_t>{0, 2, 3}));
