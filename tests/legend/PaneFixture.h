@@ -40,6 +40,28 @@ protected:
     }
 };
 
+// A pane's paint box and its two bars on the host; the horizontal bar hidden.
+struct TPaneControls {
+    vcl::TPaintBox* Box = nullptr;
+    vcl::TScrollBar* VertBar = nullptr;
+    vcl::TScrollBar* HorzBar = nullptr;
+};
+
+inline TPaneControls AddPaneControls(vcl::TWinControl& host)
+{
+    TPaneControls pane;
+    pane.Box = new vcl::TPaintBox(&host);
+    pane.Box->SetParent(&host);
+    pane.Box->SetColor(vcl::clWhite);
+    pane.VertBar = new vcl::TScrollBar(&host);
+    pane.VertBar->SetKind(vcl::sbVertical);
+    pane.VertBar->SetParent(&host);
+    pane.HorzBar = new vcl::TScrollBar(&host);
+    pane.HorzBar->SetParent(&host);
+    pane.HorzBar->SetVisible(false);
+    return pane;
+}
+
 class PaneTest : public ::testing::Test {
 protected:
     // The pane's place in the host: its frame.
@@ -52,15 +74,10 @@ protected:
         LegendStartup();
         host = std::make_unique<THostWindow>(nullptr);
         host->SetColor(vcl::clWhite);
-        box = new vcl::TPaintBox(host.get());
-        box->SetParent(host.get());
-        box->SetColor(vcl::clWhite);
-        vbar = new vcl::TScrollBar(host.get());
-        vbar->SetKind(vcl::sbVertical);
-        vbar->SetParent(host.get());
-        hbar = new vcl::TScrollBar(host.get());
-        hbar->SetParent(host.get());
-        hbar->SetVisible(false);
+        const TPaneControls pane = AddPaneControls(*host);
+        box = pane.Box;
+        vbar = pane.VertBar;
+        hbar = pane.HorzBar;
         host->HandleNeeded();
         view = LegendCreate(box, vbar, hbar, nullptr, nullptr, host->Handle(), box->Canvas(), 12287, kScreenView);
         // As the panes are wired: painting and both bars go to the view.

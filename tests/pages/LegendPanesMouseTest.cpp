@@ -5,6 +5,7 @@
 #include "pages/LegendPanes.h"
 
 #include "LegendPanesTestFile.h"
+#include "legend/PaneFixture.h"
 
 #include "data/AtlasStore.h"
 #include "legend/Legend.h"
@@ -34,26 +35,19 @@ namespace {
 
 using legend::NoLink;
 
-constexpr win::UINT kLinkHover = win::WM_USER + 2;
-
-class THostForm : public vcl::TCustomControl {
+// The host window, keeping the link-hover messages the pane sends it.
+class THostForm : public legend::test::THostWindow {
 public:
-    explicit THostForm(vcl::TComponent* owner) : TCustomControl(owner) { SetBounds(100, 100, 500, 400); }
+    using THostWindow::THostWindow;
 
     std::vector<vcl::TMessage> Hovers;
 
 protected:
-    void CreateParams(vcl::TCreateParams& params) override
-    {
-        TCustomControl::CreateParams(params);
-        params.Style = win::WS_OVERLAPPED | win::WS_CAPTION | win::WS_VISIBLE | win::WS_CLIPCHILDREN;
-        params.WndParent = nullptr;
-    }
     void WndProc(vcl::TMessage& msg) override
     {
-        if (msg.Msg == kLinkHover)
+        if (msg.Msg == WM_LINKHOVER)
             Hovers.push_back(msg);
-        TCustomControl::WndProc(msg);
+        THostWindow::WndProc(msg);
     }
 };
 
@@ -83,15 +77,10 @@ protected:
         frame = new vcl::TShape(host.get());
         frame->SetParent(host.get());
         frame->SetBoundsRect(kFrame);
-        box = new vcl::TPaintBox(host.get());
-        box->SetParent(host.get());
-        box->SetColor(vcl::clWhite);
-        vbar = new vcl::TScrollBar(host.get());
-        vbar->SetKind(vcl::sbVertical);
-        vbar->SetParent(host.get());
-        hbar = new vcl::TScrollBar(host.get());
-        hbar->SetParent(host.get());
-        hbar->SetVisible(false);
+        const legend::test::TPaneControls pane = legend::test::AddPaneControls(*host);
+        box = pane.Box;
+        vbar = pane.VertBar;
+        hbar = pane.HorzBar;
         host->HandleNeeded();
         MainHandle = host->Handle();
         view = legend::LegendCreate(box, vbar, hbar, frame, nullptr, host->Handle(), box->Canvas(),
