@@ -7,6 +7,7 @@
 // to a figure and paint at the end.
 
 #include "DamagedAtlasFixture.h"
+#include "ProgramRun.h"
 
 #include "app/Startup.h"
 #include "data/AtlasStore.h"
@@ -67,13 +68,7 @@ protected:
     // window is freed again before returning.
     static TTourResult StartAndTour(const TempDir& dir, TTourParts parts)
     {
-        kernel::Clock::UseVirtual(1000);
-        zf::user::ResetWindowManager();
-        InitModules();
-        ExeDir = dir / "exe/";
-        CdDir = dir / "atlas/";
-        LangDir = "DL\\";
-        IniFile = std::make_unique<vcl::TIniFile>(dir / "KD.INI");
+        const test::TProgramRun run(dir / "exe/", dir / "atlas/", dir / "KD.INI");
         TTourResult result;
         bool started = false;
         vcl::Application()->OnException = [&](vcl::TObject*, const std::exception& e) {
@@ -81,18 +76,6 @@ protected:
             if (started)
                 result.Reported.push_back(e.what());
         };
-        struct Cleanup {
-            ~Cleanup()
-            {
-                if (_Startbild)
-                    _Startbild->Free();
-                if (_Main)
-                    _Main->Free();
-                vcl::Application()->OnException = nullptr;
-                IniFile.reset();
-                zf::user::ResetWindowManager();
-            }
-        } cleanup;
         vcl::Application()->CreateForm(_Main);
         _Startbild = new T_Startbild(vcl::Application());
         _Startbild->Show();

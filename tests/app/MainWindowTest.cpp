@@ -1,6 +1,8 @@
 // The main window's creation on a damaged atlas, its placement, the
 // instance query, and the first idle moment that ends the splash.
 
+#include "ProgramRun.h"
+
 #include "app/Startup.h"
 #include "data/AtlasStore.h"
 #include "pages/Main.h"
@@ -26,26 +28,9 @@ class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest()
     {
-        kernel::Clock::UseVirtual(1000);
-        zf::user::ResetWindowManager();
-        InitModules();
-        ExeDir = dir_.MakeDirs("exe") + "/";
-        CdDir = dir_.MakeDirs("atlas") + "/";
-        LangDir = "DL\\";
-        IniFile = std::make_unique<vcl::TIniFile>(dir_ / "KD.INI");
         vcl::Application()->OnException = [this](vcl::TObject*, const std::exception& e) {
             reported_.push_back(e.what());
         };
-    }
-    ~MainWindowTest() override
-    {
-        if (_Startbild)
-            _Startbild->Free();
-        if (_Main)
-            _Main->Free();
-        vcl::Application()->OnException = nullptr;
-        IniFile.reset();
-        zf::user::ResetWindowManager();
     }
 
     void Setting(const char* name, const std::string& value) { IniFile->WriteString(kSettingsSection, name, value); }
@@ -57,6 +42,7 @@ protected:
     }
 
     TempDir dir_;
+    test::TProgramRun run_{dir_.MakeDirs("exe") + "/", dir_.MakeDirs("atlas") + "/", dir_ / "KD.INI"};
     std::vector<std::string> reported_;
 };
 
