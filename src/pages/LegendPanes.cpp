@@ -1,6 +1,7 @@
 #include "pages/LegendPanes.h"
 
 #include "data/AtlasStore.h"
+#include "data/ByteView.h"
 #include "legend/ColumnMarkup.h"
 #include "legend/Legend.h"
 #include "legend/MarkupState.h"
@@ -33,31 +34,19 @@ constexpr int kDirectoryEntrySize = 6;
 
 // ---- Reading an entry ----
 
-uint32_t ReadLE(const uint8_t* p, int bytes)
-{
-    uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = (value << 8) | p[i];
-    return value;
-}
-
-// The text of entry k, as far as the file holds it; nothing when the
-// directory slot lies beyond the file or the offset does not point into it.
-std::optional<std::span<const uint8_t>> EntryText(vcl::TMemoryStream* stream, uint16_t k)
+// The text of entry k; nothing when the directory slot lies beyond the file
+// or the text does not lie wholly inside it (a damaged entry).
+std::optional<std::span<const uint8_t>> EntryText(const vcl::TMemoryStream* stream, uint16_t k)
 {
     if (!stream || k < 1 || k > FigureCount)
         return std::nullopt;
-    const int64_t size = stream->Size();
+    const ByteView file = ViewOf(stream);
     const int64_t slot = kDirectoryStart + int64_t{kDirectoryEntrySize} * (k - 1);
-    if (slot + kDirectoryEntrySize > size)
+    const std::optional<int32_t> offset = file.I32(slot);
+    const std::optional<uint16_t> length = file.U16(slot + 4);
+    if (!offset || !length || *offset <= 0 || !file.Has(*offset, *length))
         return std::nullopt;
-    const uint8_t* data = stream->Memory();
-    const auto offset = static_cast<int32_t>(ReadLE(data + slot, 4));
-    const auto length = static_cast<uint16_t>(ReadLE(data + slot + 4, 2));
-    // A text that does not lie wholly inside the file is damaged: nothing of it.
-    if (offset <= 0 || offset >= size || offset + int64_t{length} > size)
-        return std::nullopt;
-    return std::span<const uint8_t>(data + offset, length);
+    return file.Bytes(*offset, *length);
 }
 
 // ---- Label links ----
