@@ -253,6 +253,9 @@ public:
     // Picture box, frame line and label list across the page: the list
     // takes room when shown with something to show.
     void PlaceLabelList();
+    // The label list takes its place at the right: it is switched on and the
+    // figure has labels or a strip, or a quiz runs.
+    bool LabelListShown() const;
     void LoadPicture(int32_t zoom, bool compose);
     void ComposePicture();
     void ZoomAtCursor(int32_t newZoom);

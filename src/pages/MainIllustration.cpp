@@ -259,11 +259,16 @@ void T_Main::pmBeschriftungClick(vcl::TObject*)
     ubBeschriftung->SetDown(!ubBeschriftung->Down());
 }
 
+bool T_Main::LabelListShown() const
+{
+    return dgRundum->Visible() && (LabelCount > 0 || HasStrip || QuizActive);
+}
+
 void T_Main::PlaceLabelList()
 {
     pbBild->SetLeft(shAbbBildL->Left() + shAbbBildL->Width());
-    const bool listShown = dgRundum->Visible() && (LabelCount > 0 || HasStrip || QuizActive);
-    const TLabelListLayout layout = LayOutLabelList(nbZafirel->Width(), pbBild->Left(), dgRundum->Width(), listShown);
+    const TLabelListLayout layout =
+        LayOutLabelList(nbZafirel->Width(), pbBild->Left(), dgRundum->Width(), LabelListShown());
     dgRundum->SetLeft(layout.ListLeft);
     shAbbBildR->SetLeft(dgRundum->Left() - 1);
     pbBild->SetWidth(layout.PictureWidth);

@@ -95,8 +95,7 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
         ReadFigureEntry(f);
     };
     steps.LayOutPage = [this] {
-        const bool listShown = dgRundum->Visible() && (LabelCount > 0 || HasStrip || QuizActive);
-        pbStrich->SetVisible(listShown && HasStrip);
+        pbStrich->SetVisible(LabelListShown() && HasStrip);
         PlaceLabelList();
     };
     steps.EnableTable = [this, entry] { ubTab->SetEnabled(HasTableText(entry) && !QuizActive); };
