@@ -25,7 +25,9 @@ struct FullAtlasDir {
         if (writer == 0) {
             const atlasgen::BuiltAtlas demo = atlasgen::BuildCatalogAtlas(atlasgen::DemoCatalog());
             atlasgen::WriteAtlas(atlasgen::BuildFullAtlas(demo, atlasgen::DemoCatalog()), dir);
-            atlasgen::ReleaseTextCaches();
+            // No fontconfig teardown here: the font engine this process was
+            // forked from still holds its configuration, and the teardown
+            // aborts on the caches that keeps. The exit gives everything back.
             ::_exit(0);
         }
         int status = 0;

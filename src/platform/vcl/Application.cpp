@@ -53,8 +53,16 @@ void TApplication::AddForm(TForm* form)
 
 void TApplication::FormDestroyed(TForm* form)
 {
-    if (mainForm_ == form)
-        mainForm_ = nullptr;
+    if (mainForm_ != form)
+        return;
+    mainForm_ = nullptr;
+    // The main form hangs its handlers on the application; they go with it,
+    // so that a form made afterwards never calls into the freed window.
+    OnIdle = nullptr;
+    OnActivate = nullptr;
+    OnDeactivate = nullptr;
+    OnException = nullptr;
+    OnShowHint = nullptr;
 }
 
 void TApplication::Run()

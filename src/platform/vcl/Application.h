@@ -116,7 +116,8 @@ public:
 
     // The program's windows gained (true) or lost activation.
     void ActivationChanged(bool active);
-    // A form is going: it is no longer the main form.
+    // A form is going: it is no longer the main form, and when it was, the
+    // application's events it set are dropped.
     void FormDestroyed(TForm* form);
 
 private:

@@ -104,8 +104,20 @@ win::HCURSOR TScreen::Cursors(int index) const
 
 void TScreen::SetCursors(int index, win::HCURSOR cursor)
 {
-    if (index > crDefault)
-        slots_[index] = cursor;
+    if (index <= crDefault)
+        return;
+    win::HCURSOR& slot = slots_[index];
+    const win::HCURSOR replaced = slot;
+    slot = cursor;
+    // The screen owns the cursors given to it: one replaced goes, unless
+    // another slot still shows it (standard cursors are never destroyed).
+    if (!replaced || replaced == cursor)
+        return;
+    for (const auto& [other, held] : slots_) {
+        if (held == replaced)
+            return;
+    }
+    win::DestroyCursor(replaced);
 }
 
 TForm* TScreen::Forms(int index) const

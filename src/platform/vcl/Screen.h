@@ -30,6 +30,7 @@ public:
     // The cursor of an id: the standard ones for crDefault and below, the
     // program's slots above (an empty slot gives the arrow).
     win::HCURSOR Cursors(int index) const;
+    // The screen owns a cursor set in a slot: the one it replaces is destroyed.
     void SetCursors(int index, win::HCURSOR cursor);
 
     TForm* ActiveForm() const { return activeForm_; }

@@ -86,6 +86,34 @@ TEST_F(ApplicationTest, RunShowsTheMainFormRunsIdleAndEndsWhenTheMainFormCloses)
     EXPECT_EQ(Application()->MainForm(), nullptr);
 }
 
+TEST_F(ApplicationTest, TheMainFormsApplicationEventsGoWithIt)
+{
+    // The main form hangs its handlers on the application; a form made after
+    // it was freed must not call them (they reach into the freed window).
+    TMainForm* main = nullptr;
+    Application()->CreateForm(main);
+    Strings log;
+    Application()->OnActivate = [&log](TObject*) { log.push_back("activate"); };
+    Application()->OnDeactivate = [&log](TObject*) { log.push_back("deactivate"); };
+    Application()->OnIdle = [&log](TObject*, bool&) { log.push_back("idle"); };
+    main->Show();
+    Pump();
+    EXPECT_EQ(log, Strings{"activate"});
+    main->Free();
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        log.clear();
+        auto* later = new TForm(nullptr);
+        later->SetBounds(100, 100, 200, 100);
+        later->Show();
+        Pump();
+        later->Free();
+        Pump();
+        EXPECT_EQ(log, Strings{}) << "cycle " << cycle;
+    }
+    EXPECT_FALSE(Application()->OnActivate);
+    EXPECT_FALSE(Application()->OnIdle);
+}
+
 TEST_F(ApplicationTest, ProcessMessagesHandlesWhatWaitsThenReturnsWithoutIdling)
 {
     TMainForm form(nullptr);

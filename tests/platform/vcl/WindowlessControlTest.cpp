@@ -202,6 +202,32 @@ TEST_F(WindowlessTest, CursorFollowsTheControlUnderThePointerUnlessTheScreenOver
     EXPECT_EQ(win::GetCursor(), win::LoadCursor(nullptr, win::IDC_ARROW));
 }
 
+TEST_F(WindowlessTest, TheScreenDestroysTheCursorASlotNoLongerHolds)
+{
+    const uint8_t andPlane[32 * 4] = {};
+    const uint8_t xorPlane[32 * 4] = {};
+    auto make = [&] { return win::CreateCursor(nullptr, 0, 0, 32, 32, andPlane, xorPlane); };
+    const win::HCURSOR first = make(), second = make(), third = make();
+    zf::user::CursorPixels pixels;
+    Screen()->SetCursors(1, first);
+    Screen()->SetCursors(2, second);
+    Screen()->SetCursors(3, second);
+    Screen()->SetCursors(1, first); // the same again: kept
+    EXPECT_TRUE(zf::user::GetCursorPixels(first, &pixels));
+    Screen()->SetCursors(1, third);
+    EXPECT_FALSE(zf::user::GetCursorPixels(first, &pixels)) << "replaced: destroyed";
+    Screen()->SetCursors(2, third);
+    EXPECT_TRUE(zf::user::GetCursorPixels(second, &pixels)) << "slot 3 still shows it";
+    Screen()->SetCursors(3, nullptr);
+    EXPECT_FALSE(zf::user::GetCursorPixels(second, &pixels));
+    // A standard cursor is never destroyed.
+    const win::HCURSOR hand = win::LoadCursor(nullptr, win::IDC_HAND);
+    Screen()->SetCursors(1, hand);
+    Screen()->SetCursors(1, nullptr);
+    Screen()->SetCursors(2, nullptr);
+    EXPECT_TRUE(zf::user::GetCursorPixels(hand, &pixels));
+}
+
 TEST_F(WindowlessTest, DumpListsWindowlessControlsWithTheirNamesAndScreenBounds)
 {
     host->SetName("Host");
