@@ -3,6 +3,7 @@
 #include "app/DataLocation.h"
 #include "app/InstanceCheck.h"
 #include "controls/ButtonGlyphs.h"
+#include "controls/Subclass.h"
 #include "data/Texts.h"
 #include "data/AtlasLanguage.h"
 #include "data/AtlasStore.h"
@@ -60,6 +61,7 @@ void InitModules()
 {
     InitAtlasData();
     ClearFillBuffer();
+    InitSubclassMessages();
     legend::InitLegendView();
     LoadProgramTexts();
     RegisterResourceArt();
