@@ -20,6 +20,7 @@
 #include "resources/ResourceArt.h"
 #include "resources/ResourceFiles.h"
 #include "windows/Auswahl.h"
+#include "windows/DruckAnzeige.h"
 #include "windows/Frage.h"
 #include "windows/Startbild.h"
 #include "windows/StartupState.h"
@@ -48,7 +49,7 @@ void CreateWindows()
     app->CreateForm(_Startbild);
     _Startbild->Show();
     _Startbild->Repaint();
-    // The print progress window belongs here once printing is built.
+    app->CreateForm(_DruckAnzeige);
     IniFile->WriteString(kSettingsSection, key::ExeDir, ExeDir);
     app->CreateForm(_Auswahl);
     app->CreateForm(_Frage);

@@ -85,6 +85,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     handlers.Add("pmBeschriftungClick", this, &T_Main::pmBeschriftungClick);
     AddNavigationHandlers(handlers);
     AddLegendPaneHandlers(handlers);
+    AddOutputHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());

@@ -7,7 +7,8 @@
 // The window's code is split by area: Main.cpp (creation and life),
 // MainLayout.cpp (placing the controls, size, colours), MainPages.cpp (page
 // switch and caption), MainIllustration.cpp (the picture), MainNavigation.cpp
-// (going to figures, history), MainLegendPanes.cpp (the legend panes).
+// (going to figures, history), MainLegendPanes.cpp (the legend panes),
+// MainOutput.cpp (copy and print).
 
 #include "pages/FigureNavigation.h"
 #include "pages/LegendPanes.h"
@@ -316,6 +317,11 @@ public:
     void pbLegTabMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
     void SetLegendHeight(bool big);
     void ubTabClick(vcl::TObject* sender);
+
+    // ---- Copy and print (MainOutput.cpp) ----
+    void AddOutputHandlers(vcl::TLayoutHandlers& handlers);
+    void pmKopierenClick(vcl::TObject* sender);
+    void pmDruckenClick(vcl::TObject* sender);
 
 private:
     void FindLayoutComponents();

@@ -31,6 +31,12 @@ int16_t ReadInt16(const vcl::TIniFile& ini, const char* name, int16_t fallback)
                                                     std::numeric_limits<int16_t>::max()));
 }
 
+// A margin as the options dialog can give it: 0 to 99 millimetres.
+int16_t ReadMargin(const vcl::TIniFile& ini, const char* name, int16_t fallback)
+{
+    return std::clamp<int16_t>(ReadInt16(ini, name, fallback), 0, kMaxMargin);
+}
+
 } // namespace
 
 int16_t ReadLanguage(const vcl::TIniFile& ini)
@@ -54,10 +60,10 @@ TOptions ReadOptions(const vcl::TIniFile& ini)
     o.AskOnClose = ReadFlag(ini, key::AskOnClose, o.AskOnClose);
     o.DoubleClickIndex = ReadFlag(ini, key::DoubleClickIndex, o.DoubleClickIndex);
     o.RightButtonIndex = ReadFlag(ini, key::RightButtonIndex, o.RightButtonIndex);
-    o.MarginLeft = ReadInt16(ini, key::MarginLeft, o.MarginLeft);
-    o.MarginTop = ReadInt16(ini, key::MarginTop, o.MarginTop);
-    o.MarginRight = ReadInt16(ini, key::MarginRight, o.MarginRight);
-    o.MarginBottom = ReadInt16(ini, key::MarginBottom, o.MarginBottom);
+    o.MarginLeft = ReadMargin(ini, key::MarginLeft, o.MarginLeft);
+    o.MarginTop = ReadMargin(ini, key::MarginTop, o.MarginTop);
+    o.MarginRight = ReadMargin(ini, key::MarginRight, o.MarginRight);
+    o.MarginBottom = ReadMargin(ini, key::MarginBottom, o.MarginBottom);
     return o;
 }
 

@@ -36,6 +36,9 @@ inline constexpr const char* Width = "Breite";
 inline constexpr const char* Height = "H\xF6he";
 } // namespace key
 
+// The largest print margin in millimetres (two digits in the options dialog).
+inline constexpr int16_t kMaxMargin = 99;
+
 // The options, with their defaults.
 struct TOptions {
     bool ShowQuickHelp = true;
@@ -73,7 +76,7 @@ int16_t ReadLanguage(const vcl::TIniFile& ini);
 // "EL\" for 2, else "DL\".
 std::string LanguageDirectory(int16_t language);
 // The options in the order the main window reads them; missing keys give
-// their defaults.
+// their defaults, margins are held to 0 .. kMaxMargin.
 TOptions ReadOptions(const vcl::TIniFile& ini);
 
 // dir with a backslash at its end (a Linux "/" counts as one); "" stays "".

@@ -69,8 +69,8 @@ TEST_F(SettingsTest, EveryKeyIsReadUnderItsOwnName)
     Write(key::AskOnClose, "0");
     Write(key::MarginLeft, "1");
     Write(key::MarginTop, "2");
-    Write(key::MarginRight, "3");
-    Write(key::MarginBottom, "99999"); // held to 16 bits
+    Write(key::MarginRight, "-3");     // held to the margins the options dialog takes
+    Write(key::MarginBottom, "99999");
     const TOptions o = ReadOptions(ini_);
     EXPECT_FALSE(o.ShowQuickHelp);
     EXPECT_TRUE(o.MaxSize);
@@ -81,8 +81,8 @@ TEST_F(SettingsTest, EveryKeyIsReadUnderItsOwnName)
     EXPECT_FALSE(o.AskOnClose);
     EXPECT_EQ(o.MarginLeft, 1);
     EXPECT_EQ(o.MarginTop, 2);
-    EXPECT_EQ(o.MarginRight, 3);
-    EXPECT_EQ(o.MarginBottom, 32767);
+    EXPECT_EQ(o.MarginRight, 0);
+    EXPECT_EQ(o.MarginBottom, 99);
     // The umlaut keys are written as Windows-1252 in the file.
     EXPECT_NE(ReadText(dir_ / "KD.INI").find("Maximale Gr\xF6\xDF" "e=1"), std::string::npos);
 }

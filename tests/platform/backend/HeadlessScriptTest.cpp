@@ -90,6 +90,7 @@ TEST(HeadlessScript, BadLinesAreLeftOutAndReportedByLine)
         {"shot", "a file name is needed"},
         {"dump a b", "a file name is needed"},
         {"idle now", "too many words"},
+        {"settle now", "too many words"},
         {"wheel 10 20", "wheel needs a number of notches from -273 to 273, not 0"},
         {"wheel 10 20 0", "wheel needs a number of notches from -273 to 273, not 0"},
         {"wheel 10 20 274", "wheel needs a number of notches from -273 to 273, not 0"},

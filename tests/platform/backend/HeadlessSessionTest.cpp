@@ -383,6 +383,39 @@ TEST_F(HeadlessSessionTest, APollFromInsideAHandlerIsNotIdleness)
     EXPECT_NE(ReadFile(Path("dump.json")).find("\"caption\": \"released\""), std::string::npos);
 }
 
+TEST_F(HeadlessSessionTest, SettleWaitsForAPollingJobToEnd)
+{
+    // A job that polls between its steps, as printing does: idle lets the
+    // script look in the middle of it, settle only once it is over.
+    HeadlessBackend& backend = Install("click 34 43\n"
+                                       "idle\n"
+                                       "dump " + Path("during.json") + "\n"
+                                       "settle\n"
+                                       "dump " + Path("after.json") + "\n");
+    HWND w = CreateTestWindow();
+    Subclass(w, [](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg != WM_LBUTTONUP)
+            return std::nullopt;
+        SetWindowText(h, "printing");
+        int steps = 0;
+        PeekingLoop([&steps] { return ++steps <= 50; });
+        SetWindowText(h, "printed");
+        return 0;
+    });
+    // The main loop waits for input when it has nothing to do.
+    MSG m;
+    for (int guard = 0; guard < 100000 && !backend.Player()->Finished(); ++guard) {
+        if (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        } else {
+            WaitMessage();
+        }
+    }
+    EXPECT_NE(ReadFile(Path("during.json")).find("\"caption\": \"printing\""), std::string::npos);
+    EXPECT_NE(ReadFile(Path("after.json")).find("\"caption\": \"printed\""), std::string::npos);
+}
+
 TEST_F(HeadlessSessionTest, APeekingLoopThatLeavesWorkAloneStillWaitsForInput)
 {
     // The loop takes mouse messages only; the paint it left waits for ever.

@@ -93,7 +93,7 @@ Script ParseScript(std::string_view source)
     static const std::map<std::string_view, Kind> kKinds = {
         {"move", Kind::Move},       {"down", Kind::Down},       {"up", Kind::Up},       {"click", Kind::Click},
         {"dblclick", Kind::DblClick}, {"wheel", Kind::Wheel}, {"key", Kind::Key},       {"keydown", Kind::KeyDown}, {"keyup", Kind::KeyUp},
-        {"type", Kind::Type},       {"wait", Kind::Wait},       {"idle", Kind::Idle},   {"shot", Kind::Shot},
+        {"type", Kind::Type},       {"wait", Kind::Wait},       {"idle", Kind::Idle},   {"settle", Kind::Settle}, {"shot", Kind::Shot},
         {"dump", Kind::Dump},       {"clip", Kind::Clip},       {"quit", Kind::Quit},
     };
     Script script;
@@ -204,6 +204,7 @@ Script ParseScript(std::string_view source)
             }
             break;
         case Kind::Idle:
+        case Kind::Settle:
         case Kind::Quit:
             if (n != 1) {
                 bad("too many words");

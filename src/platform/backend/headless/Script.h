@@ -21,7 +21,7 @@ struct ScriptPoint {
 };
 
 struct ScriptCommand {
-    enum class Kind { Move, Down, Up, Click, DblClick, Wheel, Key, KeyDown, KeyUp, Type, Wait, Idle, Shot, Dump, Clip, Quit };
+    enum class Kind { Move, Down, Up, Click, DblClick, Wheel, Key, KeyDown, KeyUp, Type, Wait, Idle, Settle, Shot, Dump, Clip, Quit };
     Kind kind = Kind::Idle;
     int line = 0;
     ScriptPoint point;

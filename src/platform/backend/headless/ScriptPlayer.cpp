@@ -199,6 +199,12 @@ void ScriptPlayer::Step(const user::WaitRequest& request)
                 return;
             ++next_;
             continue;
+        case Kind::Settle:
+            // Only a loop about to wait for input: a polling job goes on.
+            if (!request.mayBlock)
+                return;
+            ++next_;
+            continue;
         case Kind::Wait: {
             uint64_t now = kernel::Clock::Now();
             if (!waiting_) {
