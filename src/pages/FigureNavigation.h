@@ -41,14 +41,11 @@ void RunIfSet(const F& step, A... args)
 }
 
 // What going to a figure and the viewer command need of features built on
-// their own (quiz, notes, collection, windrose, index); each feature sets its
+// their own (quiz, collection, windrose, index); each feature sets its
 // hooks, and an empty hook is skipped. Figures are internal numbers from 0.
 struct TNavigationFeatureHooks {
     std::function<void()> QuizSummary;  // an unfinished quiz shows its result
     std::function<void()> RestartQuiz;  // a running quiz starts again on the new figure
-    std::function<bool(int32_t figure)> HasNote;
-    std::function<void(int32_t figure)> UpdateNoteButton;
-    std::function<void(int32_t figure)> OpenNote; // the note editor, after the figure is shown
     std::function<void(int32_t figure)> SelectInCollection;
     std::function<void(int32_t figure)> AddToCollection;
     std::function<int32_t(int32_t figure)> NeighborDirections; // the windrose's direction bits

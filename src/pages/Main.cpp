@@ -13,6 +13,7 @@
 #include "controls/KSButton.h"
 #include "data/AtlasFiles.h"
 #include "data/AtlasLanguage.h"
+#include "data/Notes.h"
 #include "data/Texts.h"
 #include "legend/LegendModule.h"
 #include "platform/vcl/Application.h"
@@ -86,6 +87,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     AddNavigationHandlers(handlers);
     AddLegendPaneHandlers(handlers);
     AddOutputHandlers(handlers);
+    AddNotesHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());
@@ -299,6 +301,7 @@ void T_Main::FormCreate(vcl::TObject*)
 
     const std::string help = FindDataFile(std::string(BaseName) + ".hlp", ExeDir + LangDir, CdDir + LangDir);
     app->SetHelpFile(help);
+    OpenNotesFile();
 
     UseLowColorSideBar();
     SetUpIllustrationPage();
@@ -351,6 +354,7 @@ void T_Main::AppIdle(vcl::TObject*, bool&)
     if (!Visible())
         Show();
     vcl::Screen()->SetCursor(vcl::crDefault);
+    ReportNotesDamage();
 }
 
 void T_Main::FormDestroy(vcl::TObject*)
@@ -374,6 +378,7 @@ void T_Main::FormDestroy(vcl::TObject*)
             _Startbild->Close();
     });
     step([] { vcl::Application()->HelpCommand(vcl::HELP_QUIT, 0); });
+    step([] { CloseNotes(); });
 }
 
 void T_Main::WMInstanceQuery(vcl::TMessage& msg)

@@ -8,7 +8,7 @@
 // MainLayout.cpp (placing the controls, size, colours), MainPages.cpp (page
 // switch and caption), MainIllustration.cpp (the picture), MainNavigation.cpp
 // (going to figures, history), MainLegendPanes.cpp (the legend panes),
-// MainOutput.cpp (copy and print).
+// MainOutput.cpp (copy and print), MainNotes.cpp (the notes).
 
 #include "pages/FigureNavigation.h"
 #include "pages/LegendPanes.h"
@@ -323,6 +323,18 @@ public:
     void pmKopierenClick(vcl::TObject* sender);
     void pmDruckenClick(vcl::TObject* sender);
 
+    // ---- Notes (MainNotes.cpp) ----
+    void AddNotesHandlers(vcl::TLayoutHandlers& handlers);
+    // The notes file opened and the notes menu set for the start.
+    void OpenNotesFile();
+    void ubNotizClick(vcl::TObject* sender);
+    void pmNotizenClick(vcl::TObject* sender);
+    void pmNotizLoeschenClick(vcl::TObject* sender);
+    // The note button and edit item for the figure just shown.
+    void ShowNoteState(int32_t figure);
+    // Damage the notes store found, told once.
+    void ReportNotesDamage();
+
 private:
     void FindLayoutComponents();
     void EndZoomKnobDrag();
@@ -336,7 +348,13 @@ private:
     void ArrangeIndexPage();
     void ArrangeTablesPage();
     void SetMenuStates(int16_t page);
+    void EnableNotesMenu();
+    // The thumbnail chooser in the mode, freed after it.
+    void RunChooser(int mode);
 };
+
+// Row 2 of the button when flag, else row 1; nothing when it shows it already.
+void SetButtonRow(TKSButton& button, bool flag);
 
 // Gives the control the focus unless it or a parent below the form is
 // hidden or disabled.

@@ -123,11 +123,10 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
         if (pbStrich->Visible())
             pbStrich->Repaint();
     };
-    steps.UpdateNoteButton = [&, figure] {
-        RunIfSet(hooks.UpdateNoteButton, figure);
+    steps.UpdateNoteButton = [this, figure] {
+        ShowNoteState(figure);
         pmTabelle->SetChecked(ubTab->GetAktRow() == kTabStateOpen);
         pmTabelle->SetEnabled(ubTab->Enabled());
-        pmNotizBearbeiten->SetChecked(hooks.HasNote && hooks.HasNote(figure));
     };
     steps.SelectInCollection = [&, figure] { RunIfSet(hooks.SelectInCollection, figure); };
     steps.UpdateWindrose = [&, figure] {
@@ -181,12 +180,17 @@ void T_Main::pmChronikClick(vcl::TObject*)
 {
     if (Navigation.History().Empty())
         return;
+    RunChooser(kAuswahlHistory);
+}
+
+void T_Main::RunChooser(int mode)
+{
     TChooserRun run;
     if (!_Auswahl)
         _Auswahl = new T_Auswahl(nullptr);
     _Auswahl->History = &Navigation.History();
     _Auswahl->CurrentFigure = CurrentFigure();
-    _Auswahl->Execute(kAuswahlHistory);
+    _Auswahl->Execute(mode);
 }
 
 void T_Main::ubBackMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
@@ -222,7 +226,7 @@ void T_Main::WMViewerCommand(vcl::TMessage& msg)
             ShowPage(kIllustrationPage);
         }
         if (command->OpenNote && !QuizActive)
-            RunIfSet(hooks.OpenNote, static_cast<int32_t>(command->Figure));
+            ubNotizClick(this);
         break;
     case vcAddToCollection: {
         int32_t figure = -1;

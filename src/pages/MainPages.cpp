@@ -11,6 +11,7 @@
 #include "pages/PageBar.h"
 
 #include "data/FigurePictures.h"
+#include "data/NotesFile.h"
 #include "data/Texts.h"
 #include "legend/LegendModule.h"
 #include "platform/vcl/DrawGrid.h"
@@ -132,7 +133,7 @@ void T_Main::SetMenuStates(int16_t page)
     const bool stillPicture = CurrentFrame() == kStillPicture;
     SetItem(*pm200, {}, illustration && pbBild->Tag() != kLargestZoom && stillPicture, illustration);
     SetItem(*pmNotiz, {}, illustration || pmNotizLoeschen->Enabled(), {});
-    SetItem(*pmNotizBearbeiten, {}, illustration, {});
+    SetItem(*pmNotizBearbeiten, {}, illustration && FigureCanHaveNote(CurrentFigure() + 1), {});
     for (vcl::TMenuItem* item : {pmWindrose, pmDrucken, pmKopieren, pmT1, pmT2, pmT3, pmT4})
         SetItem(*item, {}, {}, illustration);
     SetItem(*pmTabelle, {}, illustration && ubTab->Enabled(), {});

@@ -5,6 +5,7 @@
 #include "windows/StartupState.h"
 #include "windows/ViewerCommand.h"
 
+#include "data/Notes.h"
 #include "data/Texts.h"
 #include "data/Thumbnails.h"
 
@@ -18,7 +19,6 @@
 namespace zafirel {
 
 T_Auswahl* _Auswahl = nullptr;
-TNotesOverviewSource NotesOverviewSource;
 
 namespace {
 
@@ -39,11 +39,6 @@ TModeLayout LayoutOf(int mode)
     if (mode == kAuswahlNotes)
         return {kNotesCaptionText, 254, 195, true};
     return {kHistoryCaptionText, 160, 101, false};
-}
-
-int NoteCount()
-{
-    return NotesOverviewSource.NoteCount ? NotesOverviewSource.NoteCount() : 0;
 }
 
 } // namespace
@@ -71,7 +66,7 @@ T_Auswahl::~T_Auswahl()
 int T_Auswahl::ColumnCount() const
 {
     if (mode_ == kAuswahlNotes)
-        return NoteCount();
+        return NoteCount;
     return History ? History->Count() : 0;
 }
 
@@ -80,7 +75,7 @@ int32_t T_Auswahl::FigureOfColumn(int col) const
     if (col < 0 || col >= ColumnCount())
         return -1;
     if (mode_ == kAuswahlNotes)
-        return NotesOverviewSource.NthNotedFigure ? NotesOverviewSource.NthNotedFigure(col + 1) - 1 : -1;
+        return static_cast<int32_t>(NthNotedFigure(static_cast<uint16_t>(col))) - 1;
     return History->Entry(col).Figure;
 }
 
@@ -140,7 +135,7 @@ void T_Auswahl::ShowChoice(int col)
 {
     if (mode_ == kAuswahlNotes) {
         const int32_t figure = FigureOfColumn(col);
-        meNtz->SetText(figure >= 0 && NotesOverviewSource.NoteText ? NotesOverviewSource.NoteText(figure + 1) : "");
+        meNtz->SetText(figure >= 0 ? LoadNote(static_cast<uint32_t>(figure + 1), false).value_or("") : "");
         bbOK->SetEnabled(figure >= 0);
         return;
     }

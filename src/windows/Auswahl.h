@@ -9,8 +9,6 @@
 #include "platform/vcl/GridTypes.h"
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
 namespace vcl {
 class TBitBtn;
@@ -22,15 +20,6 @@ namespace zafirel {
 
 inline constexpr int kAuswahlNotes = 4;
 inline constexpr int kAuswahlHistory = 5;
-
-// What the notes overview reads of the notes store; empty until the store
-// is built, and then no figure has a note. Figures are counted from 1.
-struct TNotesOverviewSource {
-    std::function<int()> NoteCount;
-    std::function<int32_t(int k)> NthNotedFigure; // k from 1
-    std::function<std::string(int32_t figure)> NoteText;
-};
-extern TNotesOverviewSource NotesOverviewSource;
 
 class T_Auswahl : public vcl::TForm {
 public:

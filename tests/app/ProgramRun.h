@@ -29,6 +29,8 @@ public:
         CdDir = cdDir;
         LangDir = "DL\\";
         IniFile = std::make_unique<vcl::TIniFile>(iniPath);
+        // The notes file beside the settings.
+        WinDir = iniPath.substr(0, iniPath.rfind('/') + 1);
     }
     ~TProgramRun()
     {

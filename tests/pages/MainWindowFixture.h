@@ -39,6 +39,7 @@ protected:
         SetStringTable(ParseStringTable(test::ProgramTableText()));
         ExeDir = dir_.MakeDirs("exe") + "/";
         CdDir = dir_.MakeDirs("cd") + "/";
+        WinDir = dir_.MakeDirs("win") + "/";
         LangDir = "DL\\";
         IniFile = std::make_unique<vcl::TIniFile>(dir_ / "KD.INI");
         BeforeCreation();

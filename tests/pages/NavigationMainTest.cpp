@@ -7,6 +7,7 @@
 #include "MainWindowFixture.h"
 
 #include "controls/KSButton.h"
+#include "data/Notes.h"
 #include "pages/Main.h"
 #include "windows/Auswahl.h"
 #include "windows/ViewerCommand.h"
@@ -150,9 +151,8 @@ TEST_F(NavigationMainTest, ViewerCommandShowsWithItsFlagsAndIgnoresWhatIsNotACom
 
 TEST_F(NavigationMainTest, ViewerCommandAddsTheShownFigureFocusesAndOpensTheNoteOutsideAQuiz)
 {
-    std::vector<int32_t> added, notes;
+    std::vector<int32_t> added;
     NavigationHooks.AddToCollection = [&](int32_t f) { added.push_back(f); };
-    NavigationHooks.OpenNote = [&](int32_t f) { notes.push_back(f); };
     // The contents page adds its selected thumbnail's figure.
     Command(vcAddToCollection, 0);
     main_->GotoFigure(2, true, false);
@@ -161,12 +161,16 @@ TEST_F(NavigationMainTest, ViewerCommandAddsTheShownFigureFocusesAndOpensTheNote
     Command(vcAddToCollection, 0);
     main_->ShowPage(kIllustrationPage);
     Command(vcAddToCollection, 0);
+    // The note editor opens after the figure is shown, and not in a quiz.
+    Script("type Seen\nclick buOK 10 10\n");
     Command(vcShowFigure | vcfOpenNote, 3);
+    EXPECT_EQ(main_->CurrentFigure(), 3);
+    EXPECT_EQ(LoadNote(4, true), "Seen");
     main_->QuizActive = true;
-    Command(vcShowFigure | vcfOpenNote, 3);
+    Command(vcShowFigure | vcfOpenNote, 2);
     main_->QuizActive = false;
+    EXPECT_EQ(main_->CurrentFigure(), 2);
     EXPECT_EQ(added, (std::vector<int32_t>{0, 2}));
-    EXPECT_EQ(notes, (std::vector<int32_t>{3}));
     win::SetFocus(nullptr);
     Command(vcFocusMain, 0);
     EXPECT_EQ(win::GetFocus(), main_->Handle());
@@ -205,7 +209,7 @@ TEST_F(NavigationMainTest, OpeningAFigureResetsTheZoomAndHidesTheHint)
 
 TEST_F(NavigationMainTest, AFailingStepLeavesPaintingOnAndTheDefaultCursor)
 {
-    NavigationHooks.UpdateNoteButton = [](int32_t) { throw std::runtime_error("broken note"); };
+    NavigationHooks.NeighborDirections = [](int32_t) -> int32_t { throw std::runtime_error("broken windrose"); };
     EXPECT_THROW(main_->GotoFigure(2, true, false), std::runtime_error);
     EXPECT_TRUE(main_->PaintEnabled);
     EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);

@@ -7,6 +7,7 @@
 #include "windows/ViewerCommand.h"
 
 #include "data/AtlasLanguage.h"
+#include "data/Notes.h"
 #include "data/Texts.h"
 #include "resources/ResourceFiles.h"
 
@@ -19,6 +20,7 @@
 #include "platform/vcl/BitBtn.h"
 #include "platform/vcl/DrawGrid.h"
 #include "platform/vcl/Memo.h"
+#include "platform/kernel/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ protected:
         chooser.reset();
         receiver_.reset();
         MainHandle = nullptr;
-        NotesOverviewSource = {};
+        CloseNotes();
         zf::user::SetBackend(nullptr);
         zf::user::ResetWindowManager();
     }
@@ -170,11 +172,11 @@ TEST_F(AuswahlTest, NothingToChooseShowsNothing)
 
 TEST_F(AuswahlTest, NotesOverviewStartsOnTheShownFiguresNoteAndOpensTheChosenNote)
 {
-    // Notes on figures 5, 12 and 20, counted from 1.
-    const std::vector<int32_t> noted = {5, 12, 20};
-    NotesOverviewSource.NoteCount = [&] { return static_cast<int>(noted.size()); };
-    NotesOverviewSource.NthNotedFigure = [&](int k) { return noted.at(k - 1); };
-    NotesOverviewSource.NoteText = [](int32_t figure) { return "Note of " + std::to_string(figure); };
+    // Notes on figures 5, 12 and 20, counted from 1, written out of order.
+    TempDir dir;
+    OpenNotes(dir / "Zafi21.ntz");
+    for (uint32_t figure : {20u, 5u, 12u})
+        ASSERT_TRUE(SaveNote(figure, "Note\tof " + std::to_string(figure)).Ok);
     chooser->CurrentFigure = 11;
     Execute(kAuswahlNotes, "click bbOK 10 10\n");
     EXPECT_EQ(chooser->Caption(), "Notizen-\xDC" "bersicht");
@@ -182,7 +184,7 @@ TEST_F(AuswahlTest, NotesOverviewStartsOnTheShownFiguresNoteAndOpensTheChosenNot
     EXPECT_EQ(chooser->bbOK->Top(), 195);
     EXPECT_TRUE(chooser->meNtz->Visible());
     EXPECT_EQ(chooser->dgAuswahl->Col(), 1);
-    EXPECT_EQ(chooser->meNtz->Text(), "Note of 12");
+    EXPECT_EQ(chooser->meNtz->Text(), "Note of 12") << "the overview shows a TAB as a blank";
     // Another note chosen: its text follows the selection.
     Execute(kAuswahlNotes, "click dgAuswahl 190 30\nclick bbOK 10 10\n");
     EXPECT_EQ(chooser->meNtz->Text(), "Note of 20");

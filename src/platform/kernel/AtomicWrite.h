@@ -6,8 +6,9 @@
 
 namespace kernel {
 
-// False when anything fails; the old file is then untouched and no
-// temporary file is left behind.
-bool WriteFileAtomic(std::string_view windowsPath, std::string_view data);
+// False when anything fails; the old file is then untouched, no temporary
+// file is left behind and `error` (when given) holds the errno of the
+// failure (ENOENT for a path that maps nowhere).
+bool WriteFileAtomic(std::string_view windowsPath, std::string_view data, int* error = nullptr);
 
 } // namespace kernel
