@@ -1,5 +1,7 @@
 #include "pages/ChapterOfFigure.h"
 
+#include "pages/ContentsPage.h"
+
 namespace zafirel {
 
 namespace {
@@ -10,10 +12,19 @@ constexpr int16_t kLastShortCaptionVersion = 3;
 
 } // namespace
 
-std::optional<TChapterOfFigure> FindChapterOfFigure(int32_t)
+std::optional<TChapterOfFigure> FindChapterOfFigure(int32_t figure)
 {
-    // The contents page's chapter lists are not loaded yet: no sub-chapter
-    // holds any figure.
+    if (figure < 0)
+        return std::nullopt;
+    for (int16_t chapter = 1; chapter <= kMainChapterCount; ++chapter) {
+        for (int row = 0; row < SubChapterCount(chapter); ++row) {
+            const TSubChapter& sub = *SubChapterAt(chapter, row);
+            const int32_t first = sub.Info.FirstFigure;
+            if (figure >= first && figure < first + sub.Info.FigureCount)
+                return TChapterOfFigure{chapter, static_cast<int16_t>(row), first, MainChapterTitle(chapter),
+                                        sub.Title};
+        }
+    }
     return std::nullopt;
 }
 

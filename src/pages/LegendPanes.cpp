@@ -270,9 +270,9 @@ void LoadLegendText(PLegend& view, uint16_t k, uint8_t mode)
     const std::unique_ptr<vcl::TMemoryStream>& stream = (mode & kLegendFromTables) ? TableTexts : LegendTexts;
     int length = 0;
     const std::optional<std::span<const uint8_t>> entry = EntryText(stream.get(), k);
-    // A text longer than the view holds is not shown cut off: it loads nothing.
-    if (entry && entry->size() <= static_cast<std::size_t>(v.Capacity)) {
-        length = static_cast<int>(entry->size());
+    // A text longer than the view holds shows what fits.
+    if (entry) {
+        length = static_cast<int>(std::min<std::size_t>(entry->size(), std::size_t{v.Capacity}));
         if (length > 0)
             std::memcpy(v.Text.data(), entry->data(), static_cast<std::size_t>(length));
         length = TrimmedLength(v.Text.data(), length);

@@ -1,8 +1,10 @@
 #include "pages/Main.h"
 
+#include "pages/ContentsPage.h"
 #include "pages/MainData.h"
 #include "pages/MainLegends.h"
 #include "pages/PageBar.h"
+#include "pages/TablesPage.h"
 #include "pages/ZoomKnob.h"
 #include "windows/FormResource.h"
 #include "windows/Frage.h"
@@ -88,6 +90,8 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     AddLegendPaneHandlers(handlers);
     AddOutputHandlers(handlers);
     AddNotesHandlers(handlers);
+    AddContentsHandlers(handlers);
+    AddTablesHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());
@@ -299,13 +303,20 @@ void T_Main::FormCreate(vcl::TObject*)
 
     OpenData();
 
+    const auto report = [](const std::exception& e) { vcl::Application()->HandleException(e); };
+    LoadContentsFiles(report);
+    LoadAbbreviationFile(report);
+    LoadTableFile();
+
     const std::string help = FindDataFile(std::string(BaseName) + ".hlp", ExeDir + LangDir, CdDir + LangDir);
     app->SetHelpFile(help);
     OpenNotesFile();
 
     UseLowColorSideBar();
     SetUpIllustrationPage();
+    ChainPageKeys();
     Ready = true;
+    ShowFirstChapter();
 }
 
 void T_Main::OpenData()
@@ -373,6 +384,9 @@ void T_Main::FormDestroy(vcl::TObject*)
     step([] { legend::LegendShutdown(); });
     step([] { CloseAtlasData(); });
     step([] { FreeMainLegends(); });
+    step([] { FreeContentsPage(); });
+    step([] { FreeChapterIndex(); });
+    step([] { FreeTableList(); });
     step([] {
         if (_Startbild)
             _Startbild->Close();

@@ -8,13 +8,16 @@
 // MainLayout.cpp (placing the controls, size, colours), MainPages.cpp (page
 // switch and caption), MainIllustration.cpp (the picture), MainNavigation.cpp
 // (going to figures, history), MainLegendPanes.cpp (the legend panes),
-// MainOutput.cpp (copy and print), MainNotes.cpp (the notes).
+// MainOutput.cpp (copy and print), MainNotes.cpp (the notes),
+// MainContents.cpp (the contents page), MainTables.cpp (the abbreviation
+// tables and the tables page), MainGoTo.cpp (the go-to dialog).
 
 #include "pages/FigureNavigation.h"
 #include "pages/LegendPanes.h"
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/FormTypes.h"
+#include "platform/vcl/GridTypes.h"
 #include "platform/vcl/LayoutHandlers.h"
 #include "platform/vcl/Message.h"
 
@@ -23,6 +26,8 @@
 #include "viewer/Illustration.h"
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 
 namespace vcl {
 class TBevel;
@@ -43,6 +48,7 @@ class TShape;
 class TSpeedButton;
 class TStringGrid;
 class TTabSet;
+class TTimer;
 class TWinControl;
 } // namespace vcl
 
@@ -237,10 +243,6 @@ public:
     void pbLaeuferMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
     void pbLaeuferMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
     int16_t PageIndex() const;
-    // The figure the tables page's pane shows; -1 while no table is chosen.
-    int32_t TablesPaneFigure() const;
-    // The tables page's rows sized and its pane showing the chosen table.
-    void RefreshTablesPage();
 
     // ---- Illustration page (MainIllustration.cpp) ----
     TIllustration Illustration;
@@ -335,6 +337,64 @@ public:
     // Damage the notes store found, told once.
     void ReportNotesDamage();
 
+    // ---- Contents page (MainContents.cpp) ----
+    void AddContentsHandlers(vcl::TLayoutHandlers& handlers);
+    // The contents picture and the chapter index; a file that cannot be
+    // read is reported and leaves its part empty.
+    void LoadContentsFiles(const std::function<void(const std::exception&)>& report);
+    // The current chapter with its list, thumbnails and legend.
+    void ShowFirstChapter();
+    void pbInhPaint(vcl::TObject* sender);
+    void pbInhMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
+    void pbInhClick(vcl::TObject* sender);
+    void ShowChapter();
+    void ubHauptKapitelClick(vcl::TObject* sender);
+    void pmKapitelClick(vcl::TObject* sender);
+    void pmHKClick(vcl::TObject* sender);
+    void dgKapitelDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
+    void dgKapitelClick(vcl::TObject* sender);
+    void SelectSubChapter();
+    void dgIconInhDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
+    void dgIconInhClick(vcl::TObject* sender);
+    void dgIconInhDblClick(vcl::TObject* sender);
+    // The arrows of the thumbnail rows, with their repeat while held.
+    void ubIconMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void ubIconMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void ubIconClick(vcl::TObject* sender);
+    void IconRepeatTimer();
+    // The page's keys; true when one was taken.
+    bool ContentsKeyDown(win::WORD& key, vcl::TShiftState shift);
+    // The thumbnails the row shows (those of the atlas in the sub-chapter).
+    int ContentsThumbs = 0;
+    vcl::TTimer* IconTimer = nullptr;
+    int16_t IconStep = 0;
+
+    // ---- Abbreviation tables and tables page (MainTables.cpp) ----
+    void AddTablesHandlers(vcl::TLayoutHandlers& handlers);
+    void LoadAbbreviationFile(const std::function<void(const std::exception&)>& report);
+    void LoadTableFile();
+    void sgAPSDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
+    void tsAPSClick(vcl::TObject* sender);
+    void dgTabDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
+    void dgIconTabDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
+    void dgIconTabDblClick(vcl::TObject* sender);
+    bool TablesKeyDown(win::WORD& key, vcl::TShiftState shift);
+    // The figure the tables page's pane shows; -1 while no table is chosen.
+    int32_t TablesPaneFigure() const;
+    // The figure of the selected thumbnail of the chosen table; -1 none.
+    int32_t TableThumbFigure() const;
+    // The tables page's rows sized and its pane showing the chosen table.
+    void RefreshTablesPage();
+    // The table row whose figures are shown; -1 none yet.
+    int ShownTable = -1;
+
+    // ---- Go-to dialog (MainGoTo.cpp) ----
+    void pmGeheZuClick(vcl::TObject* sender);
+
+    // The keys of the contents and tables pages before the illustration
+    // page's.
+    void ChainPageKeys();
+
 private:
     void FindLayoutComponents();
     void EndZoomKnobDrag();
@@ -351,6 +411,8 @@ private:
     void EnableNotesMenu();
     // The thumbnail chooser in the mode, freed after it.
     void RunChooser(int mode);
+    vcl::TDrawGrid& IconRow();
+    bool IconStepMoves();
 };
 
 // Row 2 of the button when flag, else row 1; nothing when it shows it already.

@@ -6,6 +6,7 @@
 #include "pages/MainLayout.h"
 
 #include "controls/KSButton.h"
+#include "pages/ContentsPage.h"
 #include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
 #include "pages/ZoomKnob.h"
@@ -272,8 +273,8 @@ void T_Main::FormResize(vcl::TObject*)
     ArrangeControls(this);
     switch (PageIndex()) {
     case kContentsPage:
-        // The chapter shown again comes with the contents page.
-        ShowLegend(ContentsLegend, static_cast<uint16_t>(dgIconInh->Tag() + dgIconInh->Col() + 1), kLegendModeFigure);
+        RequestedChapter = CurrentChapter;
+        pbInhClick(this);
         break;
     case kIllustrationPage: {
         const bool tableShown = ubTab->Enabled() && ubTab->AktRow() == kTableShownRow;
@@ -294,6 +295,8 @@ void T_Main::FormResize(vcl::TObject*)
         break;
     }
     SaveWindowSize();
+    // The contents legend again, in its own style.
+    dgIconInhClick(nullptr);
 }
 
 void T_Main::SaveWindowSize()

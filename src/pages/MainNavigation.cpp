@@ -241,7 +241,7 @@ void T_Main::WMViewerCommand(vcl::TMessage& msg)
             figure = hooks.SelectedIndexFigure ? hooks.SelectedIndexFigure() : -1;
             break;
         case kTablesPage:
-            figure = TablesPaneFigure();
+            figure = TableThumbFigure();
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 
 #include "controls/KSButton.h"
 #include "pages/ChapterOfFigure.h"
+#include "pages/ContentsPage.h"
 #include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
 #include "pages/PageBar.h"
@@ -60,18 +61,6 @@ int16_t T_Main::PageIndex() const
     return static_cast<int16_t>(nbZafirel->PageIndex());
 }
 
-int32_t T_Main::TablesPaneFigure() const
-{
-    // The tables list is not loaded yet: no table row is chosen.
-    return -1;
-}
-
-void T_Main::RefreshTablesPage()
-{
-    // Sizing the table rows comes with the tables list.
-    ShowLegend(TablesLegend, static_cast<uint16_t>(TablesPaneFigure() + 1), kLegendModeTablesPage);
-}
-
 void T_Main::UpdateCaption(int16_t page)
 {
     std::optional<TChapterOfFigure> chapter;
@@ -87,9 +76,12 @@ void T_Main::SelectChapterOfFigure()
     const std::optional<TChapterOfFigure> chapter = FindChapterOfFigure(CurrentFigure());
     if (!chapter)
         return;
-    // The contents page shows the chapter with its thumbnails once the
-    // chapter lists are loaded; here the figure's thumbnail is selected.
-    dgIconInh->SetCol(CurrentFigure() - chapter->FirstFigure);
+    RequestedChapter = chapter->MainChapter;
+    SetLastRow(chapter->MainChapter, static_cast<int16_t>(chapter->SubChapter + 1));
+    pbInhClick(this);
+    const int column = CurrentFigure() - chapter->FirstFigure;
+    if (column < dgIconInh->ColCount())
+        dgIconInh->SetCol(column);
 }
 
 void T_Main::ShowPage(int16_t page)
@@ -148,6 +140,11 @@ void T_Main::nbZafirelPageChanged(vcl::TObject*)
         break;
     case kTablesPage:
         FocusIfShowing(*dgTab);
+        break;
+    case kContentsPage:
+        // Here, not while the thumbnails paint: a dialog over the page
+        // must keep the focus.
+        FocusIfShowing(*dgKapitel);
         break;
     case kIllustrationPage:
         if (dgRundum->Visible())

@@ -53,6 +53,10 @@ TEST_F(MainWindowTest, AMissingWholeFileIsReportedAndLeavesTheOtherFeaturesAndTh
     dir_.Write("atlas/DL/Zafi21.kdt", "tables");
     dir_.Write("atlas/Zafi21.kds", "strip");
     dir_.Write("atlas/Zafi21.kdw", "rose");
+    // Contents, chapters and abbreviations with nothing in them.
+    dir_.Write("atlas/Zafi21.kdh", std::string(10, '\0'));
+    dir_.Write("atlas/DL/Zafi21.kdi", std::string(6, '\0'));
+    dir_.Write("atlas/DL/Zafi21.kdy", "");
     Create();
     EXPECT_EQ(reported_.size(), 1u);
     ASSERT_NE(SectionLines, nullptr);

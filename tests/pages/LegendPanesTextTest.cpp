@@ -170,13 +170,15 @@ TEST_F(LegendPanesTextTest, TextsRunningPastTheFileOrTheViewLoadNothing)
     EXPECT_EQ(Loaded(1), "") << "a length past the file's end";
     EXPECT_EQ(view_->Text[0], 0);
 
-    // Exactly what the view holds loads; a byte more loads nothing.
+    // Exactly what the view holds loads whole; a longer text is cut there.
     for (const std::size_t size : {std::size_t{kPaneTextCapacity}, std::size_t{kPaneTextCapacity} + 1}) {
         std::string text(size - 1, 'x');
         text += 'y';
         LegendTexts = Stream(TextFile({text}));
         FigureCount = 1;
-        EXPECT_EQ(Loaded(1).size(), size <= std::size_t{kPaneTextCapacity} ? size : 0) << size;
+        const std::string loaded = Loaded(1);
+        ASSERT_EQ(loaded.size(), std::size_t{kPaneTextCapacity}) << size;
+        EXPECT_EQ(loaded.back(), size == std::size_t{kPaneTextCapacity} ? 'y' : 'x') << size;
     }
 }
 

@@ -1,6 +1,7 @@
 // The application's hints: a control with ShowHint and a Hint gets its hint
 // once the pointer has rested on it for HintPause (HintShortPause when a
-// hint was just showing); OnShowHint may change the text, place, colour and
+// hint was just showing), also when it takes on its hint while the pointer
+// is over it; OnShowHint may change the text, place, colour and
 // width; a press or a key hides it, and so does leaving the control or the
 // hint's CursorRect.
 
@@ -104,6 +105,16 @@ void TApplication::HintInputMessage(TControl* control, const TMessage& msg)
     win::POINT p{win::GET_X_LPARAM(msg.LParam), win::GET_Y_LPARAM(msg.LParam)};
     bool same = control == hintControl_ && !hintControlAlive_.expired();
     if (same) {
+        if (!shownHint_.HintControl) {
+            // The control may take on a hint while the pointer is over it
+            // (a hot region's, set by its own mouse move): the pause runs
+            // from the first move after the last one, and whether there is
+            // a hint is asked when it ends.
+            const bool pending = hintTimer_ && hintTimer_->Enabled();
+            if (!pending && !hintShown_ && !hintSuppressed_)
+                StartHintTimer(hintPause_);
+            return;
+        }
         win::RECT area = shownHint_.CursorRect;
         if (shownHint_.HintControl && !win::PtInRect(&area, p) && !hintSuppressed_) {
             bool wasShown = hintShown_;
@@ -137,7 +148,7 @@ void TApplication::HintTimerExpired()
 void TApplication::ActivateHint()
 {
     TControl* control = hintControl_;
-    if (!control->ShowHint() || !control->Showing())
+    if (!control->ShowHint() || !control->Showing() || control->Hint().empty())
         return;
     win::POINT cursor;
     win::GetCursorPos(&cursor);

@@ -147,5 +147,20 @@ TEST_F(HintTest, NoHintWithoutShowHintOrWithoutText)
     EXPECT_EQ(Shown(), "");
 }
 
+TEST_F(HintTest, AHintTakenOnUnderThePointerShowsAfterThePauseFromTheNextMove)
+{
+    box->SetShowHint(false);
+    Over(10, 10);
+    Wait(600);
+    EXPECT_EQ(Shown(), "");
+    Over(11, 10);
+    box->SetShowHint(true); // as a mouse-move handler would
+    Wait(490);
+    EXPECT_EQ(Shown(), "");
+    Over(12, 10); // moving on does not restart the pause
+    Wait(20);
+    EXPECT_EQ(Shown(), "Zoom");
+}
+
 } // namespace
 } // namespace zf::test
