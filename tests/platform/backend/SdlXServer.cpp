@@ -139,6 +139,8 @@ struct XServerClient::Library {
     decltype(&XGetKeyboardMapping) getKeyboardMapping = nullptr;
     decltype(&XChangeKeyboardMapping) changeKeyboardMapping = nullptr;
     decltype(&XFree) free = nullptr;
+    decltype(&XGetGeometry) getGeometry = nullptr;
+    decltype(&XTranslateCoordinates) translateCoordinates = nullptr;
 
     ~Library()
     {
@@ -155,7 +157,8 @@ struct XServerClient::Library {
                Bind(rootWindow, "XDefaultRootWindow") && Bind(getImage, "XGetImage") && Bind(sync, "XSync") &&
                Bind(flush, "XFlush") && Bind(sendEvent, "XSendEvent") && Bind(keysymToKeycode, "XKeysymToKeycode") &&
                Bind(getKeyboardMapping, "XGetKeyboardMapping") &&
-               Bind(changeKeyboardMapping, "XChangeKeyboardMapping") && Bind(free, "XFree");
+               Bind(changeKeyboardMapping, "XChangeKeyboardMapping") && Bind(free, "XFree") &&
+               Bind(getGeometry, "XGetGeometry") && Bind(translateCoordinates, "XTranslateCoordinates");
     }
 
     template <typename F>
@@ -187,6 +190,24 @@ XServerClient::~XServerClient()
         x_->changeKeyboardMapping(display, it->keycode, static_cast<int>(keysyms.size()), keysyms.data(), 1);
     }
     x_->closeDisplay(display);
+}
+
+std::optional<win::RECT> XServerClient::WindowGeometry(unsigned long window)
+{
+    auto* display = static_cast<::Display*>(display_);
+    if (!display || !window)
+        return std::nullopt;
+    x_->sync(display, False);
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (!x_->getGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    ::Window child = 0;
+    int rootX = 0, rootY = 0;
+    if (!x_->translateCoordinates(display, window, root, 0, 0, &rootX, &rootY, &child))
+        return std::nullopt;
+    return win::RECT{rootX, rootY, rootX + static_cast<int>(width), rootY + static_cast<int>(height)};
 }
 
 bool XServerClient::RemapKey(unsigned long keysym, unsigned long plain, unsigned long shifted)

@@ -52,6 +52,8 @@ public:
     // The pixels (0x00RRGGBB) of a screen rectangle; nullopt when the
     // server will not give them.
     std::optional<gdi::Bitmap> Grab(const win::RECT& rect);
+    // Where the server has a window, in root coordinates.
+    std::optional<win::RECT> WindowGeometry(unsigned long window);
 
     // Gives the key that types `keysym` now these keysyms (unshifted,
     // shifted), as another layout would; false when no key types it.
