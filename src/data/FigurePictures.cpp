@@ -3,6 +3,7 @@
 #include "data/AtlasStore.h"
 #include "data/ByteView.h"
 #include "data/IndexFile.h"
+#include "data/PictureBounds.h"
 #include "data/PictureUnpacking.h"
 #include "data/SequencePicture.h"
 
@@ -88,7 +89,8 @@ void ReadStrip(int32_t figure)
     if (FigureEntry.SizeStrip > 2) {
         const int64_t position =
             int64_t{FigureEntry.Offset} + FigureEntry.Size100 + FigureEntry.Size200 + 2;
-        if (auto block = ReadFileBlock(FigureFile.get(), position, int64_t{FigureEntry.SizeStrip} - 2))
+        auto block = ReadFileBlock(FigureFile.get(), position, int64_t{FigureEntry.SizeStrip} - 2);
+        if (block && HasSensiblePictureSize(ViewOf(block.get())))
             slot.Stream = std::move(block);
     }
     slot.Key = static_cast<int16_t>(figure);

@@ -1,6 +1,6 @@
 #include "data/PictureUnpacking.h"
 
-#include "platform/gdi/Bitmap.h"
+#include "data/PictureBounds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +14,7 @@ namespace {
 constexpr int64_t kFileHeaderSize = 14;
 constexpr int64_t kCoreHeaderSize = 12;
 // A packed picture holds no more than a 32-bit picture of the largest size.
-constexpr int64_t kMaxUnpackedSize = gdi::Bitmap::kMaxPixels * 4 + 65536;
+constexpr int64_t kMaxUnpackedSize = int64_t{kMaxPictureSide} * kMaxPictureSide * 4 + 65536;
 // The most bytes one token gives (a fill run).
 constexpr int64_t kLongestFillRun = 0x7FFF;
 
@@ -42,7 +42,7 @@ bool UnpackBitmap(ByteView block, vcl::TMemoryStream& target)
     const int64_t size = *fileSize;
     const int64_t headers = *pixelOffset;
     if (headers < kFileHeaderSize + kCoreHeaderSize || headers > size || size > kMaxUnpackedSize ||
-        !block.Has(2, headers))
+        !block.Has(2, headers) || !HasSensiblePictureSize(block.From(2)))
         return false;
     // A picture larger than every token of the block could fill has a
     // damaged size: it is not made, however large it claims to be.

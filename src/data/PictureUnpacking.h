@@ -26,7 +26,8 @@ void SetFillByte(uint8_t fill);
 // copies of the fill byte. Copies are bounded by the block and the picture;
 // a block too short for its headers, whose pixel offset lies beyond the
 // block or the picture, or whose picture is larger than all its tokens could
-// fill, leaves target empty and gives false.
+// fill, or whose headers give a size beyond kMaxPictureSide (PictureBounds.h),
+// leaves target empty and gives false.
 bool UnpackBitmap(ByteView block, vcl::TMemoryStream& target);
 
 } // namespace zafirel

@@ -1,8 +1,7 @@
 #include "data/SequencePicture.h"
 
+#include "data/PictureBounds.h"
 #include "data/PictureUnpacking.h"
-
-#include "platform/gdi/Bitmap.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,7 +45,7 @@ std::optional<TSequenceHeader> ReadSequenceHeader(ByteView container)
     header.Height = *container.I32(7 + 14 + 8);
     if (header.FrameCount == 0 || !container.Has(kFrameTableStart, int64_t{header.FrameCount} * 4))
         return std::nullopt;
-    if (header.Width <= 0 || header.Height == 0 || !gdi::Bitmap::IsValidSize(header.Width, std::abs(int64_t{header.Height})))
+    if (!IsSensiblePictureSize(header.Width, header.Height))
         return std::nullopt;
     // Frames larger than every token of the container could fill have a
     // damaged size.

@@ -28,8 +28,8 @@ struct TSequenceHeader {
 };
 
 // The header of a container that can be decoded: at least one frame, a frame
-// table inside the container, a sensible picture size that the container's
-// tokens could fill. None otherwise.
+// table inside the container, a sensible picture size (PictureBounds.h) that
+// the container's tokens could fill. None otherwise.
 std::optional<TSequenceHeader> ReadSequenceHeader(ByteView container);
 
 // The frame a raw frame reference stands for: v of 31000 or more counts back

@@ -4,6 +4,7 @@
 #include "data/AtlasStore.h"
 #include "data/ByteView.h"
 #include "data/IndexFile.h"
+#include "data/PictureBounds.h"
 
 #include "platform/gdi/DeviceCaps.h"
 
@@ -54,6 +55,8 @@ void FillThumbSlot(TThumbSlot& slot, int16_t figure)
     const int64_t size = (lowColor ? size1 : size2) - 2;
     if (size1 > 2 && (lowColor || size2 > 2))
         slot.Stream = ReadFileBlock(ThumbFile.get(), position, size);
+    if (slot.Stream && !HasSensiblePictureSize(ViewOf(slot.Stream.get())))
+        slot.Stream.reset();
     if (!slot.Stream)
         slot.Stream = std::make_unique<vcl::TMemoryStream>();
     slot.Key = figure;

@@ -124,6 +124,19 @@ TEST_F(FigurePicturesTest, DamagedBlocksGiveEmptyPictures)
     }
 }
 
+TEST_F(FigurePicturesTest, AStripBeyondTheLargestAtlasPictureIsNone)
+{
+    const std::vector<gdi::Pixel> blackWhite{gdi::MakePixel(0, 0, 0), gdi::MakePixel(255, 255, 255)};
+    auto row = [&](int width) { return gdi::EncodeIndexedBmp(width, 1, 1, blackWhite, std::vector<uint8_t>(width, 1)); };
+    OpenFigures({{storetest::PackStill(Picture(1), 0), {}, row(2048)}, {storetest::PackStill(Picture(2), 0), {}, row(2049)}});
+    int32_t zoom = 100;
+    ASSERT_TRUE(ReadFigurePicture(0, zoom));
+    EXPECT_EQ(SlotBytes(2), row(2048));
+    ASSERT_TRUE(ReadFigurePicture(1, zoom));
+    EXPECT_TRUE(SlotBytes(2).empty());
+    EXPECT_EQ(PictureCache[2].Key, 1);
+}
+
 TEST_F(FigurePicturesTest, RecordsPointingOutsideTheFile)
 {
     const std::vector<uint8_t> good = storetest::PackStill(Picture(1), 0);

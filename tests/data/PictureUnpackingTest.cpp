@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace zafirel;
 using storetest::Bytes;
 
@@ -16,6 +19,20 @@ Bytes PackedHeader(uint16_t fill, uint32_t fileSize, uint32_t pixelOffset = 26)
     Bytes b;
     b.U16(fill).Text("BM").U32(fileSize).U32(0).U32(pixelOffset);
     b.U32(12).U16(4).U16(1).U16(1).U16(8);
+    return b;
+}
+
+// A packed 8-bit picture (info header, full palette) whose pixels are fill runs.
+Bytes PackedPicture(int32_t width, int32_t height)
+{
+    const int64_t pixelBytes = ((int64_t{width} + 3) & ~int64_t{3}) * std::abs(int64_t{height});
+    const uint32_t pixelOffset = 14 + 40 + 1024;
+    Bytes b;
+    b.U16(0).Text("BM").U32(static_cast<uint32_t>(pixelOffset + pixelBytes)).U32(0).U32(pixelOffset);
+    b.U32(40).I32(width).I32(height).U16(1).U16(8).U32(0).U32(0).U32(0).U32(0).U32(256).U32(0);
+    b.Fill(1024, 0);
+    for (int64_t left = pixelBytes; left > 0; left -= 0x7FFF)
+        b.U16(static_cast<uint16_t>(std::min<int64_t>(left, 0x7FFF)));
     return b;
 }
 
@@ -117,5 +134,32 @@ TEST(UnpackBitmap, DamagedBlocksNeverReadOutside)
         bool ok = true;
         EXPECT_TRUE(Unpacked(b.block, &ok).empty()) << b.name;
         EXPECT_FALSE(ok) << b.name;
+    }
+}
+
+TEST(UnpackBitmap, PicturesBeyondTheLargestAtlasPictureAreRefused)
+{
+    struct Case {
+        const char* name;
+        Bytes block;
+        bool made;
+    };
+    // A core header's picture one column too wide, its tokens filling it.
+    Bytes coreWide = PackedHeader(0, 26 + 2052);
+    coreWide.PatchU16(2 + 14 + 4, 2049);
+    coreWide.U16(2052);
+    const Case cases[] = {
+        {"the largest picture", PackedPicture(2048, 2048), true},
+        {"the largest top-down picture", PackedPicture(2048, -2048), true},
+        {"one column too wide", PackedPicture(2049, 1), false},
+        {"one row too tall", PackedPicture(4, 2049), false},
+        {"one row too tall, top-down", PackedPicture(4, -2049), false},
+        {"height 0", PackedPicture(4, 0), false},
+        {"a core header one column too wide", coreWide, false},
+    };
+    for (const Case& c : cases) {
+        vcl::TMemoryStream out;
+        EXPECT_EQ(UnpackBitmap(ByteView(c.block.Data().data(), c.block.Size()), out), c.made) << c.name;
+        EXPECT_EQ(out.Size() > 0, c.made) << c.name;
     }
 }

@@ -102,10 +102,12 @@ TEST(SequencePicture, DamagedContainersGiveNothing)
         {"negative frame position", patched(1085, 0xFFFFFFF0u, 4)},
         {"width 0", patched(7 + 14 + 4, 0, 4)},
         {"picture beyond any size", patched(7 + 14 + 4, 0x7FFFFFFF, 4)},
+        {"wider than the largest atlas picture", patched(7 + 14 + 4, 2049, 4)},
+        {"taller than the largest atlas picture, top-down", patched(7 + 14 + 8, static_cast<uint32_t>(-2049), 4)},
         {"a picture larger than its tokens could fill", [&] {
-             std::vector<uint8_t> c = patched(7 + 14 + 4, 4000, 4);
-             c[7 + 14 + 8] = 4000 & 0xFF;
-             c[7 + 14 + 9] = 4000 >> 8;
+             std::vector<uint8_t> c = patched(7 + 14 + 4, 2000, 4);
+             c[7 + 14 + 8] = 2000 & 0xFF;
+             c[7 + 14 + 9] = 2000 >> 8;
              return c;
          }()},
     };

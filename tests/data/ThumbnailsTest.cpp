@@ -144,3 +144,16 @@ TEST_F(ThumbnailsTest, UnreadableThumbnailLeavesAMarkedCell)
     EXPECT_EQ(cell.Canvas()->Pixels(0, 0), vcl::clWhite);
     EXPECT_EQ(cell.Canvas()->Pixels(14, 13), vcl::clWhite);
 }
+
+TEST_F(ThumbnailsTest, AThumbnailBeyondTheLargestAtlasPictureIsNone)
+{
+    // Whole bitmap files of one row: the widest a picture may be, and one more.
+    const std::vector<gdi::Pixel> blackWhite{gdi::MakePixel(0, 0, 0), gdi::MakePixel(255, 255, 255)};
+    auto row = [&](int width) { return gdi::EncodeIndexedBmp(width, 1, 1, blackWhite, std::vector<uint8_t>(width, 1)); };
+    files["kdc"] = storetest::ThumbFile({{row(2048), row(2048)}, {row(2049), row(2049)}});
+    Open();
+    const std::unique_ptr<vcl::TBitmap> widest = GetThumbnail(0);
+    ASSERT_TRUE(widest);
+    EXPECT_EQ(widest->Width(), 2048);
+    EXPECT_FALSE(GetThumbnail(1));
+}
