@@ -92,6 +92,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     AddNotesHandlers(handlers);
     AddContentsHandlers(handlers);
     AddTablesHandlers(handlers);
+    AddLabelListHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());
@@ -272,6 +273,9 @@ void T_Main::FormCreate(vcl::TObject*)
     app->SetHintPause(800);
     app->OnIdle = [this](vcl::TObject* sender, bool& done) { AppIdle(sender, done); };
     app->OnActivate = [this](vcl::TObject* sender) { AppActivate(sender); };
+    app->OnShowHint = [this](std::string& text, bool& canShow, vcl::THintInfo& info) {
+        AppShowHint(text, canShow, info);
+    };
 
     Options = ReadOptions(*IniFile);
     Language = ReadLanguage(*IniFile);
@@ -372,6 +376,7 @@ void T_Main::FormDestroy(vcl::TObject*)
 {
     Ready = false;
     vcl::Application()->OnIdle = nullptr;
+    vcl::Application()->OnShowHint = nullptr;
     // Each step on its own: one that fails must not keep the others from
     // freeing what they hold.
     auto step = [](auto&& f) {

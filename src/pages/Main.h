@@ -10,7 +10,8 @@
 // (going to figures, history), MainLegendPanes.cpp (the legend panes),
 // MainOutput.cpp (copy and print), MainNotes.cpp (the notes),
 // MainContents.cpp (the contents page), MainTables.cpp (the abbreviation
-// tables and the tables page), MainGoTo.cpp (the go-to dialog).
+// tables and the tables page), MainGoTo.cpp (the go-to dialog),
+// MainLabels.cpp (the label list, pointing at markers, pop-up labels).
 
 #include "pages/FigureNavigation.h"
 #include "pages/LegendPanes.h"
@@ -28,6 +29,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 
 namespace vcl {
 class TBevel;
@@ -50,6 +52,7 @@ class TStringGrid;
 class TTabSet;
 class TTimer;
 class TWinControl;
+struct THintInfo;
 } // namespace vcl
 
 namespace zafirel {
@@ -395,7 +398,51 @@ public:
     // page's.
     void ChainPageKeys();
 
+    // ---- Label list, marker hover and pop-up labels (MainLabels.cpp) ----
+    // The label of the marker under the pointer and that marker; -1 none.
+    // Every move over the picture sets them.
+    int16_t HoverLabel = -1;
+    int16_t HoverMarker = -1;
+    // The row of the label last pressed in the list; -1 none.
+    int16_t SelectedLabelRow = -1;
+    // A label row is held down (the mouse, the Enter key or the legend pane).
+    bool LabelDrag = false;
+    // The index page was opened from a figure's label.
+    bool IndexFromFigure = false;
+    // The quiz's kind (0 find the marker, 1 name it), the label its current
+    // question asks (0 none) and the label whose name a quiz of kind 0 may
+    // show after a second wrong answer (0 or -32767 none).
+    int16_t QuizKind = 0;
+    int16_t QuizLabel = 0;
+    int16_t QuizRevealed = -32767;
+
+    void AddLabelListHandlers(vcl::TLayoutHandlers& handlers);
+    void dgRundumDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
+    // What a move over the picture that does not pan does to the markers:
+    // the marker under (x, y) is highlighted with its label's other markers,
+    // its row selected and its name made the picture's pop-up label; leaving
+    // it returns them to normal. Box coordinates.
+    void HoverStep(int x, int y);
+    // Marker drawn selected or normal on the picture box's canvas.
+    void DrawMarker(bool selected, int16_t marker);
+    void UnhighlightMarker(int16_t marker);
+    void pbBildDblClick(vcl::TObject* sender);
+    // A label pressed: sender dgRundum (the mouse), pbLegAbb (a label link
+    // of the legend) or none (the Enter key, the quiz). Its markers are
+    // highlighted and brought into view, a sequence plays to its frame.
+    void dgRundumMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    // The pressed label let go: its markers and frame return to normal.
+    void dgRundumMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void dgRundumDblClick(vcl::TObject* sender);
+    void pmRechtsPopup(vcl::TObject* sender);
+    void AppShowHint(std::string& hintStr, bool& canShow, vcl::THintInfo& hintInfo);
+    // The label looked up in the index page; nothing for a label that refers
+    // to the legend. pageFirst: the page is shown before the text is written.
+    void LookUpLabel(int16_t label, bool pageFirst);
+
 private:
+    bool labelPressedInPane_ = false;
+
     void FindLayoutComponents();
     void EndZoomKnobDrag();
     void ApplyLoadedPicture();

@@ -25,6 +25,7 @@
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/Screen.h"
 #include "platform/vcl/Shape.h"
+#include "viewer/LabelKeySearch.h"
 #include "viewer/LabelList.h"
 #include "viewer/LabelListLayout.h"
 #include "viewer/PictureComposition.h"
@@ -178,9 +179,12 @@ void T_Main::pbBildMouseMove(vcl::TObject*, vcl::TShiftState shift, int x, int y
             ComposePicture();
         return;
     }
-    if (LabelCount > 0 && FrameStep(Illustration, CurrentFigure(), x)) {
-        ApplyLoadedPicture();
-        Redraw();
+    if (LabelCount > 0) {
+        HoverStep(x, y);
+        if (FrameStep(Illustration, CurrentFigure(), x)) {
+            ApplyLoadedPicture();
+            Redraw();
+        }
     }
     pbBild->SetCursor(Options.MoveCursor && PictureView.PicLarger ? cuMove : cuDefault);
 }
@@ -328,6 +332,11 @@ void T_Main::IllustrationKeyPress(char& key)
         Options.TransparentMarkers = !Options.TransparentMarkers;
         ComposePicture();
         key = 0;
+    } else if (dgRundum->Enabled()) {
+        const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+        key = upper;
+        if ((upper >= 'A' && upper <= 'Z') || (upper >= '1' && upper <= '9'))
+            LabelKeySearch(*dgRundum, upper);
     }
 }
 
@@ -348,7 +357,7 @@ void T_Main::IllustrationIdle()
     win::GetCursorPos(&p);
     p = pbBild->ScreenToClient(p);
     const bool inBox = p.x >= 0 && p.y >= 0 && p.x < pbBild->Width() && p.y < pbBild->Height();
-    if (ReturnToStartFrame(Illustration, CurrentFigure(), inBox, false)) {
+    if (ReturnToStartFrame(Illustration, CurrentFigure(), inBox, LabelDrag)) {
         ApplyLoadedPicture();
         Redraw();
     }

@@ -208,8 +208,11 @@ void T_Main::pbLegAbbMouseDown(vcl::TObject*, vcl::TMouseButton button, vcl::TSh
         LegendPaneDownAction(TLegendPaneId::Illustration, link, dgRundum ? dgRundum->RowCount() : 0);
     // The label list's selection of a label, started from the pane, follows
     // the row.
-    if (action.Kind == TLegendPaneAction::SelectLabel)
+    if (action.Kind == TLegendPaneAction::SelectLabel) {
         dgRundum->SetRow(action.Row);
+        dgRundumMouseDown(pbLegAbb, button, shift, x, y);
+        labelPressedInPane_ = true;
+    }
 }
 
 void T_Main::pbLegRegMouseDown(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
@@ -229,6 +232,11 @@ void T_Main::pbLegInhMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShif
 
 void T_Main::pbLegAbbMouseUp(vcl::TObject*, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)
 {
+    // A label pressed in the pane is let go here, whether or not its hint showed.
+    if (labelPressedInPane_) {
+        labelPressedInPane_ = false;
+        dgRundumMouseUp(pbLegAbb, button, shift, x, y);
+    }
     const TLegendPaneAction action =
         LegendPaneUpAction(TLegendPaneId::Illustration, ReleaseOn(FigureLegend, button, shift, x, y), FigureCount);
     if (action.Kind == TLegendPaneAction::GotoFigure) {

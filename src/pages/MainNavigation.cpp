@@ -86,6 +86,7 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
         pmChronik->SetEnabled(enabled && !QuizActive);
     };
     steps.ResetSelection = [this] {
+        SelectedLabelRow = -1;
         pbBild->SetHint("");
         pbBild->SetShowHint(false);
     };
