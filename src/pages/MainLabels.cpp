@@ -11,6 +11,7 @@
 #include "data/PictureView.h"
 #include "data/Texts.h"
 #include "data/FigurePictures.h"
+#include "pages/ContentsPage.h"
 #include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
 #include "viewer/LabelHover.h"
@@ -362,8 +363,11 @@ void T_Main::AppShowHint(std::string& hintStr, bool& canShow, vcl::THintInfo& hi
     }
     if (control == pbInh) {
         hintInfo.HintColor = vcl::clWhite;
-        // Placed at the chapter's region once the contents page has its regions.
-        hintInfo.HintPos.y -= kChapterHintAbove;
+        // Above the chapter's region; beside the pointer when it has no anchor.
+        const win::POINT pointer = pbInh->ScreenToClient(hintInfo.HintPos);
+        int x = pointer.x, y = pointer.y + kChapterHintAbove;
+        ChapterHintPos(RequestedChapter, x, y);
+        hintInfo.HintPos = pbInh->ClientToScreen({x, y - kChapterHintAbove});
         return;
     }
     if (control == pbBild) {

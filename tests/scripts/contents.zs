@@ -5,11 +5,11 @@
 # and Page Up step through the chapters (11 follows 1 backwards); the
 # chapter menu chooses chapter 4; a double click on a thumbnail opens its
 # figure, and the caption names its chapter.
-# Key pixels: the hint's yellow beside the pointer only after the second
-# move; the selected sub-chapter row framed blue; the selected thumbnail
-# framed blue with the kidneys in it; the kidney of the opened figure.
-#@ expect-pixel first-move.png 488 292 FFFFFF
-#@ expect-pixel hint.png 488 292 FFFFE1
+# Key pixels: the hint, white, over the kidney above the region's anchor
+# only after the second move; the selected sub-chapter row framed blue; the
+# selected thumbnail framed blue with the kidneys in it; the kidney of the opened figure.
+#@ expect-pixel first-move.png 436 264 A0522D
+#@ expect-pixel hint.png 436 264 FFFFFF
 #@ expect-pixel chapter.png 528 217 0000FF
 #@ expect-pixel chapter.png 547 500 0000FF
 #@ expect-pixel chapter.png 566 505 A0522D
