@@ -6,6 +6,8 @@
 #include "platform/gdi/DcAttributes.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace zafirel {
 
@@ -34,6 +36,22 @@ TBitmapZoomRequest ReadZoomedBitmap(vcl::TBitmap& bitmap, vcl::TStream& source, 
         request.StoredHeight = request.ZoomedHeight = bitmap.Height();
         return request;
     }
+
+    // A colour picture is scaled while it is read: only the pixels the
+    // stretch keeps are decoded.
+    TBitmapZoomRequest picked = request;
+    const auto zoomedSize = [&](int width, int height, bool monochrome) -> std::optional<std::pair<int, int>> {
+        picked.StoredWidth = width;
+        picked.StoredHeight = height;
+        picked.ZoomedWidth = ZoomedExtent(width, request.Percent);
+        picked.ZoomedHeight = ZoomedExtent(height, request.Percent);
+        // A monochrome picture shrinks by its own mode, below.
+        if (monochrome || picked.ZoomedWidth <= 0 || picked.ZoomedHeight <= 0)
+            return std::nullopt;
+        return std::pair{picked.ZoomedWidth, picked.ZoomedHeight};
+    };
+    if (bitmap.LoadPickedFromStream(source, zoomedSize))
+        return picked;
 
     vcl::TBitmap stored;
     stored.LoadFromStream(source);

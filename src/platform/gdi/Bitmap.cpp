@@ -15,7 +15,13 @@ Bitmap::Bitmap(int width, int height, BitmapFormat format, Pixel fill)
 {
     if (!IsValidSize(width, height))
         throw std::invalid_argument("bitmap size out of range");
-    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Normalize(fill));
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    const Pixel value = Normalize(fill);
+    // Black, the common fill of pictures about to be overwritten, is one memset.
+    if (value == 0)
+        pixels_ = std::vector<Pixel>(count);
+    else
+        pixels_.assign(count, value);
 }
 
 void Bitmap::Fill(Pixel p)

@@ -30,5 +30,8 @@ private:
 // The pixels of a bitmap handle (for the window manager's back buffers and
 // the backends); null for anything else.
 Bitmap* BitmapPixels(win::HBITMAP bitmap);
+// A bitmap handle that takes over pixels made elsewhere (a decoded file),
+// without a blank picture made first; null for an empty one.
+win::HBITMAP BitmapOfPixels(Bitmap pixels);
 
 } // namespace gdi

@@ -142,7 +142,7 @@ Axis MakeAxis(int destPos, int destLen, int srcPos, int srcLen)
 std::pair<int, int> Covered(const Axis& a, int i)
 {
     const int k = a.mirror ? a.length - 1 - i : i;
-    int first = static_cast<int>(int64_t{k} * a.srcLength / a.length);
+    int first = StretchPick(k, a.length, a.srcLength);
     int last = static_cast<int>(int64_t{k + 1} * a.srcLength / a.length);
     if (last <= first)
         last = first + 1;

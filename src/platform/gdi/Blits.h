@@ -36,6 +36,13 @@ int SetDIBitsToDevice(HDC dst, int x, int y, DWORD width, DWORD height, int srcX
 
 namespace gdi {
 
+// The source pixel that output pixel i of length keeps when srcLength
+// pixels are stretched to length without mirroring (COLORONCOLOR).
+inline int StretchPick(int i, int length, int srcLength)
+{
+    return static_cast<int>(int64_t{i} * srcLength / length);
+}
+
 // The class library's BrushCopy: copies source (stretched when the sizes
 // differ) to dest, drawing the destination's brush wherever the source
 // pixel is the colour transparent.

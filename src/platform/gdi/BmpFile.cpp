@@ -1,6 +1,9 @@
 #include "platform/gdi/BmpFile.h"
 
+#include "platform/gdi/Blits.h"
+
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -77,7 +80,9 @@ bool IsBlackAndWhite(const std::vector<Pixel>& palette)
 
 } // namespace
 
-std::optional<DecodedBmp> ReadBmp(std::span<const uint8_t> data, std::string* error)
+namespace {
+
+std::optional<DecodedBmp> Decode(std::span<const uint8_t> data, std::string* error, const BmpPickedSize* picked)
 {
     if (data.size() < kFileHeaderSize + 4)
         return Fail(error, "too short for a header");
@@ -188,37 +193,105 @@ std::optional<DecodedBmp> ReadBmp(std::span<const uint8_t> data, std::string* er
     const int width = static_cast<int>(h.width);
     const int height = static_cast<int>(h.height);
     const bool mono = bits == 1 && IsBlackAndWhite(out.palette);
-    out.bitmap = Bitmap(width, height, mono ? BitmapFormat::Monochrome : BitmapFormat::Rgb32);
+    int outWidth = width, outHeight = height;
+    if (picked) {
+        const std::optional<std::pair<int, int>> size = (*picked)(width, height, mono);
+        if (!size)
+            return std::nullopt;
+        if (size->first <= 0 || size->second <= 0 || !Bitmap::IsValidSize(size->first, size->second))
+            return Fail(error, "scaled size out of range");
+        outWidth = size->first;
+        outHeight = size->second;
+    }
+    out.bitmap = Bitmap(outWidth, outHeight, mono ? BitmapFormat::Monochrome : BitmapFormat::Rgb32);
     const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
-    const auto paletteColor = [&](unsigned index) {
-        // An index past a short table is black rather than a read past it.
-        return index < out.palette.size() ? out.palette[index] : kBlackPixel;
+    // Indexed pixels through one table of finished pixels; an index past a
+    // short colour table is black rather than a read past it.
+    std::array<Pixel, 256> table{};
+    if (bits <= 8) {
+        for (size_t i = 0; i < table.size(); ++i)
+            table[i] = out.bitmap.Normalize(i < out.palette.size() ? out.palette[i] : kBlackPixel);
+    }
+    const auto rowData = [&](int y) { // the stored row of picture row y (top first)
+        const int row = h.topDown ? y : height - 1 - y;
+        return data.data() + pixelStart + static_cast<size_t>(stride) * static_cast<size_t>(row);
     };
-    for (int row = 0; row < height; ++row) {
-        const uint8_t* src = data.data() + pixelStart + static_cast<size_t>(stride) * static_cast<size_t>(row);
-        const int y = h.topDown ? row : height - 1 - row;
+    const auto pixelAt = [&](const uint8_t* src, int x) {
+        switch (bits) {
+        case 1: return table[(src[x >> 3] >> (7 - (x & 7))) & 1];
+        case 4: return table[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
+        case 8: return table[src[x]];
+        case 24: return out.bitmap.Normalize(MakePixel(src[3 * x + 2], src[3 * x + 1], src[3 * x]));
+        default: {
+            const uint32_t v = bits == 16 ? static_cast<uint32_t>(src[2 * x] | (src[2 * x + 1] << 8))
+                                          : static_cast<uint32_t>(src[4 * x]) | (static_cast<uint32_t>(src[4 * x + 1]) << 8) |
+                                                (static_cast<uint32_t>(src[4 * x + 2]) << 16) |
+                                                (static_cast<uint32_t>(src[4 * x + 3]) << 24);
+            return out.bitmap.Normalize(MakePixel(red.Extract(v), green.Extract(v), blue.Extract(v)));
+        }
+        }
+    };
+    if (outWidth != width || outHeight != height) {
+        std::vector<int> columns(static_cast<size_t>(outWidth));
+        for (int i = 0; i < outWidth; ++i)
+            columns[static_cast<size_t>(i)] = StretchPick(i, outWidth, width);
+        for (int j = 0; j < outHeight; ++j) {
+            Pixel* dst = out.bitmap.Row(j);
+            const int y = StretchPick(j, outHeight, height);
+            if (j > 0 && StretchPick(j - 1, outHeight, height) == y) {
+                std::copy_n(out.bitmap.Row(j - 1), outWidth, dst);
+                continue;
+            }
+            const uint8_t* src = rowData(y);
+            if (bits == 8) {
+                for (int i = 0; i < outWidth; ++i)
+                    dst[i] = table[src[columns[static_cast<size_t>(i)]]];
+            } else {
+                for (int i = 0; i < outWidth; ++i)
+                    dst[i] = pixelAt(src, columns[static_cast<size_t>(i)]);
+            }
+        }
+        return out;
+    }
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* src = rowData(y);
         Pixel* dst = out.bitmap.Row(y);
-        for (int x = 0; x < width; ++x) {
-            Pixel p = 0;
-            switch (bits) {
-            case 1: p = paletteColor((src[x >> 3] >> (7 - (x & 7))) & 1); break;
-            case 4: p = paletteColor((src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF); break;
-            case 8: p = paletteColor(src[x]); break;
-            case 24: p = MakePixel(src[3 * x + 2], src[3 * x + 1], src[3 * x]); break;
-            case 16:
-            case 32: {
-                const uint32_t v = bits == 16 ? static_cast<uint32_t>(src[2 * x] | (src[2 * x + 1] << 8))
-                                              : static_cast<uint32_t>(src[4 * x]) | (static_cast<uint32_t>(src[4 * x + 1]) << 8) |
-                                                    (static_cast<uint32_t>(src[4 * x + 2]) << 16) |
-                                                    (static_cast<uint32_t>(src[4 * x + 3]) << 24);
-                p = MakePixel(red.Extract(v), green.Extract(v), blue.Extract(v));
-                break;
-            }
-            }
-            dst[x] = out.bitmap.Normalize(p);
+        switch (bits) {
+        case 1:
+            for (int x = 0; x < width; ++x)
+                dst[x] = table[(src[x >> 3] >> (7 - (x & 7))) & 1];
+            break;
+        case 4:
+            for (int x = 0; x < width; ++x)
+                dst[x] = table[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
+            break;
+        case 8:
+            for (int x = 0; x < width; ++x)
+                dst[x] = table[src[x]];
+            break;
+        case 24:
+            for (int x = 0; x < width; ++x)
+                dst[x] = out.bitmap.Normalize(MakePixel(src[3 * x + 2], src[3 * x + 1], src[3 * x]));
+            break;
+        default: // 16 and 32
+            for (int x = 0; x < width; ++x)
+                dst[x] = pixelAt(src, x);
+            break;
         }
     }
     return out;
+}
+
+} // namespace
+
+std::optional<DecodedBmp> ReadBmp(std::span<const uint8_t> data, std::string* error)
+{
+    return Decode(data, error, nullptr);
+}
+
+std::optional<DecodedBmp> ReadBmpPicked(std::span<const uint8_t> data, const BmpPickedSize& size, std::string* error)
+{
+    return Decode(data, error, &size);
 }
 
 std::optional<DecodedBmp> ReadBmpFile(const std::string& path, std::string* error)

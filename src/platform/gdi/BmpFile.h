@@ -8,6 +8,7 @@
 #include "platform/gdi/Bitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,16 @@ struct DecodedBmp {
 // and, when error is given, says why.
 std::optional<DecodedBmp> ReadBmp(std::span<const uint8_t> data, std::string* error = nullptr);
 std::optional<DecodedBmp> ReadBmpFile(const std::string& path, std::string* error = nullptr);
+
+// The size a picture is read at, from its stored size and whether it comes
+// out monochrome; nothing: it is not read.
+using BmpPickedSize = std::function<std::optional<std::pair<int, int>>(int width, int height, bool monochrome)>;
+// Decodes the file scaled while it is read, to the size that size gives:
+// each output pixel is the stored pixel a COLORONCOLOR stretch keeps
+// (StretchPick on each axis), and only those are decoded. Nothing, and no
+// error, when size declines.
+std::optional<DecodedBmp> ReadBmpPicked(std::span<const uint8_t> data, const BmpPickedSize& size,
+                                        std::string* error = nullptr);
 
 // Encodes a picture. bitsPerPixel is 1, 4, 8 or 24. For 1, 4 and 8 bits each
 // pixel takes the palette entry of its colour (the nearest entry when it has

@@ -71,4 +71,11 @@ Bitmap* BitmapPixels(win::HBITMAP bitmap)
     return object ? &object->Pixels() : nullptr;
 }
 
+win::HBITMAP BitmapOfPixels(Bitmap pixels)
+{
+    if (pixels.IsEmpty())
+        return nullptr;
+    return static_cast<win::HBITMAP>(AddObject(std::make_shared<BitmapObject>(std::move(pixels))));
+}
+
 } // namespace gdi

@@ -2,6 +2,7 @@
 
 #include "platform/vcl/BitmapCanvas.h"
 #include "platform/vcl/Exceptions.h"
+#include "platform/vcl/MemoryStream.h"
 #include "platform/vcl/Stream.h"
 
 #include "platform/gdi/BitmapObject.h"
@@ -22,6 +23,27 @@ namespace {
 win::HBITMAP CreateBlank(int width, int height, bool monochrome)
 {
     return win::CreateBitmap(width, height, 1, monochrome ? 1 : 32, nullptr);
+}
+
+// Decodes the BMP file of size bytes at the stream's position: a file in
+// memory (a picture just unpacked) where it lies, any other read first.
+template <class Decoder>
+std::optional<gdi::DecodedBmp> DecodeFromStream(TStream& stream, int64_t size, const Decoder& decode)
+{
+    // A BMP file that large holds more pixels than a bitmap may have.
+    constexpr int64_t kMaxFileSize = gdi::Bitmap::kMaxPixels * 4 + 65536;
+    if (size > kMaxFileSize)
+        throw EInvalidGraphic("Bitmap image is not valid");
+    auto* memory = dynamic_cast<TMemoryStream*>(&stream);
+    if (memory && size <= memory->Size() - memory->Position()) {
+        const int64_t at = memory->Position();
+        std::optional<gdi::DecodedBmp> bmp = decode(std::span<const uint8_t>(memory->Memory() + at, static_cast<size_t>(size)));
+        memory->SetPosition(at + size);
+        return bmp;
+    }
+    std::vector<uint8_t> data(static_cast<size_t>(size));
+    stream.ReadBuffer(data.data(), static_cast<int32_t>(size));
+    return decode(std::span<const uint8_t>(data));
 }
 
 // A logical palette of the colours.
@@ -198,6 +220,27 @@ void TBitmap::LoadFromStream(TStream& stream)
     ReadStream(stream, stream.Size() - stream.Position());
 }
 
+bool TBitmap::LoadPickedFromStream(TStream& stream, const gdi::BmpPickedSize& size)
+{
+    const int64_t at = stream.Position();
+    const int64_t bytes = stream.Size() - at;
+    if (bytes <= 0)
+        return false;
+    std::string error;
+    std::optional<gdi::DecodedBmp> bmp = DecodeFromStream(
+        stream, bytes, [&](std::span<const uint8_t> data) { return gdi::ReadBmpPicked(data, size, &error); });
+    if (!bmp) {
+        if (!error.empty())
+            throw EInvalidGraphic("Bitmap image is not valid");
+        stream.SetPosition(at);
+        return false;
+    }
+    const bool indexed = bmp->bitsPerPixel <= 8 && !bmp->bitmap.IsMonochrome();
+    SetHandle(gdi::BitmapOfPixels(std::move(bmp->bitmap)));
+    SetPalette(indexed ? CreatePaletteOf(bmp->palette) : nullptr);
+    return true;
+}
+
 void TBitmap::ReadStream(TStream& stream, int64_t size)
 {
     if (size <= 0) {
@@ -206,26 +249,16 @@ void TBitmap::ReadStream(TStream& stream, int64_t size)
         Changed();
         return;
     }
-    // A BMP file that large holds more pixels than a bitmap may have.
-    constexpr int64_t kMaxFileSize = gdi::Bitmap::kMaxPixels * 4 + 65536;
-    if (size > kMaxFileSize)
-        throw EInvalidGraphic("Bitmap image is not valid");
-    std::vector<uint8_t> data(static_cast<size_t>(size));
-    stream.ReadBuffer(data.data(), static_cast<int32_t>(size));
-    std::optional<gdi::DecodedBmp> bmp = gdi::ReadBmp(data);
+    std::optional<gdi::DecodedBmp> bmp =
+        DecodeFromStream(stream, size, [](std::span<const uint8_t> data) { return gdi::ReadBmp(data); });
     if (!bmp)
         throw EInvalidGraphic("Bitmap image is not valid");
 
     const bool monochrome = bmp->bitmap.IsMonochrome();
-    win::HBITMAP image = CreateBlank(bmp->bitmap.Width(), bmp->bitmap.Height(), monochrome);
-    gdi::Bitmap* pixels = image ? gdi::BitmapPixels(image) : nullptr;
-    if (!pixels) {
-        if (image)
-            win::DeleteObject(image);
-        throw EOutOfResources("Out of system resources");
-    }
     const int width = bmp->bitmap.Width(), height = bmp->bitmap.Height();
-    *pixels = std::move(bmp->bitmap);
+    win::HBITMAP image = gdi::BitmapOfPixels(std::move(bmp->bitmap));
+    if (!image)
+        throw EOutOfResources("Out of system resources");
     Replace(image, width, height, monochrome);
     FreePalette();
     bitsPerPixel_ = bmp->bitsPerPixel <= 8 ? bmp->bitsPerPixel : 24;

@@ -7,6 +7,7 @@
 #include "platform/vcl/Graphic.h"
 
 #include "platform/gdi/Bitmap.h"
+#include "platform/gdi/BmpFile.h"
 
 #include <memory>
 #include <vector>
@@ -53,6 +54,12 @@ public:
 
     // Data that is not a BMP file raises EInvalidGraphic.
     void LoadFromStream(TStream& stream) override;
+    // Reads the BMP file at the stream's position scaled while it is read
+    // (gdi::ReadBmpPicked): the bitmap takes the picked pixels and the
+    // file's colour table as its palette, and is written back as 24 bits.
+    // False, with bitmap and stream as they were, when size declines; data
+    // that is not a BMP file raises EInvalidGraphic.
+    bool LoadPickedFromStream(TStream& stream, const gdi::BmpPickedSize& size);
     void SaveToStream(TStream& stream) override;
     void Assign(const TBitmap& source);
     std::unique_ptr<TGraphic> Clone() const override;
