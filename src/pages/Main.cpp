@@ -93,6 +93,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     AddContentsHandlers(handlers);
     AddTablesHandlers(handlers);
     AddLabelListHandlers(handlers);
+    AddIndexHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());
@@ -309,6 +310,7 @@ void T_Main::FormCreate(vcl::TObject*)
 
     const auto report = [](const std::exception& e) { vcl::Application()->HandleException(e); };
     LoadContentsFiles(report);
+    InstallSearchLists(OpenSearchLists(LangDir));
     LoadAbbreviationFile(report);
     LoadTableFile();
 
@@ -392,6 +394,7 @@ void T_Main::FormDestroy(vcl::TObject*)
     step([] { FreeContentsPage(); });
     step([] { FreeChapterIndex(); });
     step([] { FreeTableList(); });
+    step([this] { FreeSearchLists(); });
     step([] {
         if (_Startbild)
             _Startbild->Close();

@@ -11,10 +11,13 @@
 // MainOutput.cpp (copy and print), MainNotes.cpp (the notes),
 // MainContents.cpp (the contents page), MainTables.cpp (the abbreviation
 // tables and the tables page), MainGoTo.cpp (the go-to dialog),
-// MainLabels.cpp (the label list, pointing at markers, pop-up labels).
+// MainLabels.cpp (the label list, pointing at markers, pop-up labels),
+// MainIndex.cpp (the index and glossary page).
 
 #include "pages/FigureNavigation.h"
 #include "pages/LegendPanes.h"
+
+#include "data/SearchList.h"
 
 #include "platform/vcl/Form.h"
 #include "platform/vcl/FormTypes.h"
@@ -33,6 +36,7 @@
 
 namespace vcl {
 class TBevel;
+class TCustomEdit;
 class TDrawGrid;
 class TEdit;
 class TFont;
@@ -407,8 +411,6 @@ public:
     int16_t SelectedLabelRow = -1;
     // A label row is held down (the mouse, the Enter key or the legend pane).
     bool LabelDrag = false;
-    // The index page was opened from a figure's label.
-    bool IndexFromFigure = false;
     // The quiz's kind (0 find the marker, 1 name it), the label its current
     // question asks (0 none) and the label whose name a quiz of kind 0 may
     // show after a second wrong answer (0 or -32767 none).
@@ -440,6 +442,33 @@ public:
     // to the legend. pageFirst: the page is shown before the text is written.
     void LookUpLabel(int16_t label, bool pageFirst);
 
+    // ---- Index and glossary page (MainIndex.cpp) ----
+    void AddIndexHandlers(vcl::TLayoutHandlers& handlers);
+    // The index and glossary files of a language directory, read into new
+    // lists; the old ones stay in place until InstallSearchLists.
+    TSearchListPair OpenSearchLists(const std::string& langDir) const;
+    // The glossary, then the index, in place of the old lists; the
+    // glossary's text pane emptied.
+    void InstallSearchLists(TSearchListPair lists);
+    void FreeSearchLists();
+    void edRegChange(vcl::TObject* sender);
+    void edGlosChange(vcl::TObject* sender);
+    void edGlosKeyDown(vcl::TObject* sender, win::WORD& key, vcl::TShiftState shift);
+    void dgRegDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
+    void dgGlosDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
+    void dgIconRegDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
+    void dgIconRegDblClick(vcl::TObject* sender);
+    void lbSieheDblClick(vcl::TObject* sender);
+    void pmEditPopup(vcl::TObject* sender);
+    void pAusschneidenClick(vcl::TObject* sender);
+    void pKopierenClick(vcl::TObject* sender);
+    void pEinfuegenClick(vcl::TObject* sender);
+    void pLoeschenClick(vcl::TObject* sender);
+    // The figure of the chosen index hit; -1 without one.
+    int32_t SelectedIndexFigure();
+    // After a look-up from a figure, the hit on the current figure is chosen.
+    void PreselectIndexHitOfFigure();
+
 private:
     bool labelPressedInPane_ = false;
 
@@ -460,6 +489,14 @@ private:
     void RunChooser(int mode);
     vcl::TDrawGrid& IconRow();
     bool IconStepMoves();
+
+    void ShowIndexLegend(int32_t figure);
+    void PointAtIndexHit(int16_t marker);
+    // The edit box or memo the edit menu acts on; none for another control.
+    vcl::TCustomEdit* EditMenuTarget();
+
+    // The figure the index legend pane was given last.
+    int32_t shownIndexLegend_ = -1;
 };
 
 // Row 2 of the button when flag, else row 1; nothing when it shows it already.

@@ -239,7 +239,7 @@ void T_Main::WMViewerCommand(vcl::TMessage& msg)
             figure = CurrentFigure();
             break;
         case kIndexPage:
-            figure = hooks.SelectedIndexFigure ? hooks.SelectedIndexFigure() : -1;
+            figure = SelectedIndexFigure();
             break;
         case kTablesPage:
             figure = TableThumbFigure();

@@ -135,8 +135,7 @@ void T_Main::nbZafirelPageChanged(vcl::TObject*)
 {
     switch (PageIndex()) {
     case kIndexPage:
-        // The index hit of the current figure is preselected once the index
-        // look-up from a label exists.
+        PreselectIndexHitOfFigure();
         break;
     case kTablesPage:
         FocusIfShowing(*dgTab);

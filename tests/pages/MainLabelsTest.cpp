@@ -187,7 +187,7 @@ TEST_F(MainLabelsTest, ADoubleClickOnThePictureSwitchesTheZoomOrLooksTheMarkerUp
     main_->pbBildDblClick(nullptr);
     EXPECT_EQ(main_->PageIndex(), kIndexPage);
     EXPECT_EQ(main_->edReg->Text(), "Os");
-    EXPECT_TRUE(main_->IndexFromFigure);
+    EXPECT_TRUE(IndexFromFigure);
     Options.DoubleClickIndex = false;
 }
 

@@ -163,9 +163,12 @@ TEST_F(MainLayoutTest, ListsAndGridsTakeWholeRowsAndFollowTheirNeighbours)
         EXPECT_EQ(lbSiehe.Top() + lbSiehe.Height() + 4, main_->dgIconReg->Top());
         EXPECT_EQ(lbSiehe.Height() % 16, 0) << "whole items";
         EXPECT_EQ(dgReg.Top(), edReg.Top() + edReg.Height() + 4);
-        EXPECT_EQ((dgReg.Height() - 2) % 16, 0) << "whole rows plus the frame";
+        // The loaded index's rows: its 13-pixel font and 40 %.
+        const int indexRow = dgReg.DefaultRowHeight();
+        EXPECT_EQ(indexRow, 18);
+        EXPECT_EQ((dgReg.Height() - 2) % indexRow, 0) << "whole rows plus the frame";
         EXPECT_LE(dgReg.Top() + dgReg.Height(), lbSiehe.Top() - 4);
-        EXPECT_GT(dgReg.Top() + dgReg.Height() + 16, lbSiehe.Top() - 4) << "no room for a further row";
+        EXPECT_GT(dgReg.Top() + dgReg.Height() + indexRow, lbSiehe.Top() - 4) << "no room for a further row";
         EXPECT_EQ(main_->dgGlos->Top(), main_->edGlos->Top() + main_->edGlos->Height() + 4);
         EXPECT_EQ(main_->meGlos->Top(), main_->dgGlos->Top() + main_->dgGlos->Height() + 4);
         EXPECT_EQ(main_->meGlos->Top() + main_->meGlos->Height(), main_->nbAPS->Top() - 8);

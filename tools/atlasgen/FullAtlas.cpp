@@ -47,8 +47,12 @@ struct Cycles {
     }
 };
 
+// Enough parts that the index holds more than 20,000 entries, as a real one does.
 const char* const kPartsLatin[] = {"", "pars anterior", "pars posterior", "pars superior", "pars inferior",
-                                   "pars medialis", "pars lateralis", "facies anterior", "margo superior"};
+                                   "pars medialis", "pars lateralis", "facies anterior", "margo superior",
+                                   "pars intermedia", "facies posterior", "facies medialis", "facies lateralis",
+                                   "margo inferior", "margo medialis", "margo lateralis", "extremitas superior",
+                                   "extremitas inferior"};
 const char* const kAspectsDe[] = {"", "Lage", "Gefäßversorgung", "Innervation", "Lymphabfluss",
                                   "Entwicklung", "Topographie", "Varietäten", "Röntgenbild", "Schnittbild"};
 const char* const kAspectsEn[] = {"", "position", "blood supply", "nerve supply", "lymphatic drainage",

@@ -398,7 +398,7 @@ TEST_F(DemoAtlas, TheFullSizeAtlasIsConsistentToo)
     EXPECT_NO_THROW(atlasgen::EncodeWindroseFile(full));
     for (size_t language = 0; language < atlasgen::kLanguageCount; ++language) {
         const auto& data = full.languages[language];
-        EXPECT_GE(data.index.size(), 5000u);
+        EXPECT_GE(data.index.size(), 20000u);
         EXPECT_GE(data.glossary.size(), 500u);
         std::vector<int> covered(full.figures.size(), 0);
         for (const auto& chapter : data.chapters)
