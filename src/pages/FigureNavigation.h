@@ -41,11 +41,9 @@ void RunIfSet(const F& step, A... args)
 }
 
 // What going to a figure and the viewer command need of features built on
-// their own (quiz, collection, windrose); each feature sets its
+// their own (collection, windrose); each feature sets its
 // hooks, and an empty hook is skipped. Figures are internal numbers from 0.
 struct TNavigationFeatureHooks {
-    std::function<void()> QuizSummary;  // an unfinished quiz shows its result
-    std::function<void()> RestartQuiz;  // a running quiz starts again on the new figure
     std::function<void(int32_t figure)> SelectInCollection;
     std::function<void(int32_t figure)> AddToCollection;
     std::function<int32_t(int32_t figure)> NeighborDirections; // the windrose's direction bits

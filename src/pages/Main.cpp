@@ -94,6 +94,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     AddTablesHandlers(handlers);
     AddLabelListHandlers(handlers);
     AddIndexHandlers(handlers);
+    AddQuizHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());

@@ -28,6 +28,7 @@
 #include "platform/user/Messages.h"
 
 #include "viewer/Illustration.h"
+#include "viewer/Quiz.h"
 
 #include <cstdint>
 #include <exception>
@@ -411,12 +412,6 @@ public:
     int16_t SelectedLabelRow = -1;
     // A label row is held down (the mouse, the Enter key or the legend pane).
     bool LabelDrag = false;
-    // The quiz's kind (0 find the marker, 1 name it), the label its current
-    // question asks (0 none) and the label whose name a quiz of kind 0 may
-    // show after a second wrong answer (0 or -32767 none).
-    int16_t QuizKind = 0;
-    int16_t QuizLabel = 0;
-    int16_t QuizRevealed = -32767;
 
     void AddLabelListHandlers(vcl::TLayoutHandlers& handlers);
     void dgRundumDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
@@ -469,6 +464,24 @@ public:
     // After a look-up from a figure, the hit on the current figure is chosen.
     void PreselectIndexHitOfFigure();
 
+    // ---- Quiz (MainQuiz.cpp) ----
+    TQuizState Quiz;
+    void AddQuizHandlers(vcl::TLayoutHandlers& handlers);
+    void pmQuizClick(vcl::TObject* sender);
+    // Start: the questions of the current figure are drawn and the first asked.
+    void QuizStep(bool start);
+    void ShowQuizVerdict(TQuizVerdict verdict);
+    void PointAtQuizMarker();
+    void sbQuizNextClick(vcl::TObject* sender);
+    void sbQuizBeendenClick(vcl::TObject* sender);
+    // The reader's answer: a clicked marker in a quiz of kind 0, a chosen
+    // label (from 1) in kind 1; other answers are passed over.
+    void QuizMarkerAnswer(int16_t marker);
+    void QuizLabelAnswer(int16_t label);
+    // The summary box of an unfinished quiz with answered questions.
+    void ShowQuizSummary();
+    bool QuizVerdictShown() const;
+
 private:
     bool labelPressedInPane_ = false;
 
@@ -497,6 +510,12 @@ private:
 
     // The figure the index legend pane was given last.
     int32_t shownIndexLegend_ = -1;
+    int32_t QuizStartFigure();
+    void EvaluateQuizAnswer(bool right);
+    void FollowQuizOutcome(const TQuizOutcome& outcome, int16_t asked);
+    void UpdateQuizDisplay(int prompt);
+    int quizPrompt_ = 0;
+    vcl::TTimer* quizVerdictTimer_ = nullptr;
 };
 
 // Row 2 of the button when flag, else row 1; nothing when it shows it already.

@@ -129,7 +129,7 @@ void T_Main::ComposePicture()
     if (!Ready || pbBild->Tag() == 0 || !pbBild->Visible())
         return;
     TComposeOptions options;
-    options.Markers = MarkersToCompose(ubEndpunkte->Down(), false, 0, 0);
+    options.Markers = MarkersToCompose(ubEndpunkte->Down(), QuizActive, Quiz.Kind, Quiz.Asked());
     options.TransparentMarkers = Options.TransparentMarkers;
     options.Font = pbBild->Font();
     zafirel::ComposePicture(*pbBild->Canvas(), Illustration, options);
@@ -194,6 +194,8 @@ void T_Main::pbBildMouseUp(vcl::TObject* sender, vcl::TMouseButton, vcl::TShiftS
     pbBildMouseMove(sender, shift, x, y);
     EndPan(PictureView);
     vcl::Screen()->SetCursor(vcl::crDefault);
+    if (QuizActive && Quiz.Kind == qkFindMarker && HoverLabel >= 0)
+        QuizMarkerAnswer(HoverMarker);
 }
 
 void T_Main::paZoomMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y)

@@ -184,7 +184,7 @@ void T_Main::HoverStep(int x, int y)
     const int32_t lit = dgRundum->Tag();
     if (hit > 0 && hit == lit)
         return;
-    const bool showMarkers = !QuizActive || QuizKind == 0;
+    const bool showMarkers = !QuizActive || Quiz.Kind == qkFindMarker;
     if (lit >= 0) {
         // Leaving the highlighted marker, or going straight to another one:
         // this move only takes the highlight away.
@@ -312,7 +312,8 @@ void T_Main::dgRundumDblClick(vcl::TObject*)
 {
     if (Options.DoubleClickIndex && !QuizActive)
         LookUpLabel(static_cast<int16_t>(dgRundum->Row() + 1), true);
-    // A quiz of kind 1 takes the row as the answer once the quiz is there.
+    if (QuizActive && Quiz.Kind == qkNameMarker)
+        QuizLabelAnswer(static_cast<int16_t>(dgRundum->Row() + 1));
 }
 
 void T_Main::pmRechtsPopup(vcl::TObject*)
@@ -377,9 +378,9 @@ void T_Main::AppShowHint(std::string& hintStr, bool& canShow, vcl::THintInfo& hi
             return;
         if (QuizActive) {
             const int16_t label = MarkerLabel(static_cast<int16_t>(dgRundum->Tag()));
-            if (QuizKind == 1)
-                hintStr = label == QuizLabel ? " ?" : "";
-            else if (label != QuizRevealed || QuizRevealed <= 0)
+            if (Quiz.Kind == qkNameMarker)
+                hintStr = label == Quiz.Asked() ? " ?" : "";
+            else if (label != Quiz.Revealed || Quiz.Revealed <= 0)
                 hintStr = " ?";
         }
         hintInfo.HintColor = LabelHintColor;

@@ -74,9 +74,9 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
     const TNavigationFeatureHooks& hooks = NavigationHooks;
     const uint16_t entry = EntryOf(figure);
     TGotoFigureSteps steps;
-    steps.QuizSummary = [&] {
+    steps.QuizSummary = [this] {
         if (QuizActive)
-            RunIfSet(hooks.QuizSummary);
+            ShowQuizSummary();
     };
     steps.SetBusyCursor = [](bool busy) { vcl::Screen()->SetCursor(busy ? vcl::crHourGlass : vcl::crDefault); };
     steps.TableState = [this] { return ubTab->GetAktRow(); };
@@ -138,9 +138,9 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
         }
         pmWindrose->SetEnabled(pbWindrose->Tag() > 0);
     };
-    steps.RestartQuiz = [&] {
+    steps.RestartQuiz = [this] {
         if (QuizActive)
-            RunIfSet(hooks.RestartQuiz);
+            QuizStep(true);
     };
     Navigation.SetFigureCount(FigureCount);
     // The picture was loaded without painting; the box shows it at its next paint.
