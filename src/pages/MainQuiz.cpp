@@ -273,7 +273,8 @@ void T_Main::PointAtQuizMarker()
     }
     win::SetCursorPos(at.x, at.y);
     // The marker is highlighted and its pop-up label shown at once.
-    HoverStep(x, y);
+    const win::POINT inBox = pbBild->ScreenToClient(at);
+    HoverStep(inBox.x, inBox.y);
 }
 
 void T_Main::sbQuizNextClick(vcl::TObject*)
