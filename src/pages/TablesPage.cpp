@@ -63,18 +63,23 @@ void FillAbbreviationGrid(int tab, vcl::TStringGrid& grid, vcl::TLabel& heading,
 
 } // namespace
 
-std::vector<std::string> ReadTextLines(const std::string& path)
+std::vector<std::string> TextLines(std::string_view text)
 {
-    std::unique_ptr<vcl::TMemoryStream> file;
-    LoadWholeFile(file, path);
-    const ByteView bytes = ViewOf(*file);
     vcl::TStringList list;
-    list.SetText(std::string_view(reinterpret_cast<const char*>(bytes.Data()), bytes.Size()));
+    list.SetText(text);
     std::vector<std::string> lines;
     lines.reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i)
         lines.push_back(list.Strings(i));
     return lines;
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path)
+{
+    std::unique_ptr<vcl::TMemoryStream> file;
+    LoadWholeFile(file, path);
+    const ByteView bytes = ViewOf(*file);
+    return TextLines(std::string_view(reinterpret_cast<const char*>(bytes.Data()), bytes.Size()));
 }
 
 void LoadTableList(const std::string& path, vcl::TDrawGrid& dgTab)

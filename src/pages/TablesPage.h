@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vcl {
@@ -25,6 +26,8 @@ namespace zafirel {
 inline std::optional<std::vector<TTableEntry>> TableList;
 inline TTableFigures TableFigures;
 
+// A text's lines, split at CR LF, CR or LF.
+std::vector<std::string> TextLines(std::string_view text);
 // The file's lines; throws when it cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
 
