@@ -142,7 +142,11 @@ void DrawShrunkIcon(TForm& form, TBitmap& dest, TIcon& icon)
 
 bool IsOldWindowsLook()
 {
-    win::DWORD version = win::GetVersion();
+    return IsOldWindowsLook(win::GetVersion());
+}
+
+bool IsOldWindowsLook(unsigned long version)
+{
     int major = version & 0xFF;
     int minor = (version >> 8) & 0xFF;
     return major * 100 + minor < 320;

@@ -16,7 +16,8 @@ namespace zafirel {
 // come out light grey.
 void DrawShrunkIcon(vcl::TForm& form, vcl::TBitmap& dest, vcl::TIcon& icon);
 
-// Versions before 3.20.
+// Versions before 3.20 (the version word: low byte major, next byte minor).
 bool IsOldWindowsLook();
+bool IsOldWindowsLook(unsigned long version);
 
 } // namespace zafirel

@@ -100,14 +100,16 @@ protected:
     }
     // Keeps the window as it shows now for looking at, when ZF_SHOTS names
     // a directory.
-    void Shot(const std::string& name)
+    void Shot(const std::string& name) { Shot(name, form->Handle()); }
+    void Shot(const std::string& name, win::HWND hwnd)
     {
         Pump();
         zf::user::UpdateAllWindows();
         const char* dir = std::getenv("ZF_SHOTS");
         if (!dir)
             return;
-        win::RECT r = WindowRect();
+        win::RECT r;
+        win::GetWindowRect(hwnd, &r);
         gdi::Bitmap screen = zf::user::ComposeScreen();
         // Three times the size, to be looked at.
         constexpr int kScale = 3;

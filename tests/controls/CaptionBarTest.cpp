@@ -5,12 +5,15 @@
 #include "CaptionBarFixture.h"
 
 #include "platform/vcl/Color.h"
+#include "platform/vcl/MenuItem.h"
+#include "platform/vcl/PopupMenu.h"
 
 #include "platform/user/Activation.h"
 #include "platform/user/HitTest.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Messaging.h"
 #include "platform/user/Mouse.h"
+#include "platform/user/VirtualKeys.h"
 #include "platform/user/WindowData.h"
 #include "platform/user/WindowStyles.h"
 
@@ -307,6 +310,96 @@ TEST_F(CaptionBarTest, FreeingTheTitleClearsItAndTheRestRelayout)
     EXPECT_EQ(form->bar->Title(), nullptr);
     EXPECT_EQ(form->bar->ItemCount(), 2);
     Shot("without-title");
+}
+
+TEST_F(CaptionBarTest, AToggleTitleFlipsOnlyWhenReleasedOnIt)
+{
+    int clicks = 0;
+    form->title->SetButtonType(cctToggleButton);
+    form->title->OnClick = [&](TObject*) { ++clicks; };
+    win::POINT p = On(form->title, 10, 4);
+    PressOn(p);
+    MoveTo(p.x, p.y + 60);
+    Release();
+    Pump();
+    EXPECT_FALSE(form->title->Down());
+    EXPECT_EQ(clicks, 0);
+    Wait(1000);
+    ClickAt(p.x, p.y);
+    EXPECT_TRUE(form->title->Down());
+    EXPECT_EQ(clicks, 1);
+    Wait(1000);
+    ClickAt(p.x, p.y);
+    EXPECT_FALSE(form->title->Down());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(CaptionBarTest, AnItemWithAMenuOpensItOnThePressAndGetsNoClick)
+{
+    int clicks = 0;
+    auto* menu = new TPopupMenu(form.get());
+    menu->Items()->Add(new TMenuItem(menu));
+    form->title->SetButtonType(cctPushButton);
+    form->title->SetPopupMenu(menu);
+    EXPECT_FALSE(form->title->AllowDragging());
+    form->title->OnClick = [&](TObject*) { ++clicks; };
+    bool popped = false;
+    menu->OnPopup = [&](TObject*) { popped = true; };
+    Then([] { PostKey(win::VK_ESCAPE); });
+    win::POINT p = On(form->title, 10, 4);
+    ClickAt(p.x, p.y);
+    Pump();
+    EXPECT_TRUE(popped);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(form->title->State(), gsUp);
+    EXPECT_EQ(win::GetCapture(), nullptr);
+    // Freeing the menu takes it off the item.
+    delete menu;
+    EXPECT_EQ(form->title->PopupMenu(), nullptr);
+}
+
+TEST_F(CaptionBarTest, ACancelledPressGivesTheCaptureBackAndTheButtonItsLook)
+{
+    PressOn(On(form->close));
+    ASSERT_EQ(form->close->State(), gsDown);
+    win::SendMessage(form->Handle(), win::WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(form->close->State(), gsUp);
+    EXPECT_FALSE(form->bar->MouseCaptured());
+    Release();
+    Pump();
+    EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(CaptionBarTest, ATiledPictureShowsTheCaptionColourThroughItsTransparentPixels)
+{
+    TBitmap tile;
+    tile.SetSize(10, 10);
+    tile.Canvas()->Brush()->SetColor(clLime);
+    tile.Canvas()->FillRect({0, 0, 10, 10});
+    tile.Canvas()->SetPixels(0, 0, clRed);
+    form->bar->SetTransparentColor(clLime);
+    form->bar->SetPicture(tile);
+    EXPECT_EQ(WindowPixel(1, 1), Rgb(clRed)); // tiles from the bar's corner
+    EXPECT_EQ(WindowPixel(101, 1), Rgb(clRed));
+    EXPECT_EQ(WindowPixel(102, 2), Rgb(clActiveCaption));
+    form->bar->SetFormActive(false);
+    form->bar->PaintBar(false);
+    EXPECT_EQ(WindowPixel(102, 2), Rgb(clInactiveCaption));
+    Shot("picture");
+}
+
+TEST_F(CaptionBarTest, IndexOrderAndHiddenItemsShapeTheLayout)
+{
+    int closeLeft = form->close->Left();
+    form->rollup->SetVisible(false);
+    EXPECT_EQ(form->close->Left(), closeLeft);
+    form->rollup->SetVisible(true);
+    form->rollup->SetIndex(0); // now placed first at the right end
+    EXPECT_EQ(form->rollup->Index(), 0);
+    EXPECT_EQ(form->close->Index(), 1);
+    EXPECT_EQ(form->rollup->Left() + form->rollup->Width() + form->rollup->HorzGap(), 199);
+    form->rollup->SetIndex(9); // beyond the last: ignored
+    EXPECT_EQ(form->rollup->Index(), 0);
 }
 
 } // namespace
