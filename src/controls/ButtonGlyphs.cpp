@@ -1,5 +1,6 @@
 #include "controls/ButtonGlyphs.h"
 
+#include "controls/CaptionBarRegistration.h"
 #include "controls/KSButton.h"
 #include "resources/ResourceArt.h"
 
@@ -39,6 +40,7 @@ void RegisterControlLayoutClasses()
         .Number("AktRow", &TKSButton::SetAktRow)
         .Flag("ParentColor", &TKSButton::SetParentColor);
     vcl::SetLayoutPictureResolver(FindResourcePicture);
+    RegisterCaptionBarLayoutClasses();
 }
 
 } // namespace zafirel

@@ -19,7 +19,7 @@ bool LoadButtonGlyph(vcl::TSpeedButton& button, std::string_view name);
 // picture; false when there is neither.
 bool FindResourcePicture(const std::string& name, vcl::TPicture& picture);
 
-// TKSButton and its properties for form layouts, and the built-in pictures
+// TKSButton, the caption bar and its items for form layouts, and the built-in pictures
 // for the layouts' "Glyph = KSMENU", "Picture = PRINTER" and "Icon =
 // MAINICON"; called once at start, before the first layout is loaded.
 void RegisterControlLayoutClasses();

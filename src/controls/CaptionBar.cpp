@@ -274,6 +274,10 @@ void TQVCaptionBar::Notification(TComponent* component, TOperation operation)
 void TQVCaptionBar::Loaded()
 {
     TQVFormSubclass::Loaded();
+    // A form whose window was made anew while it loaded gets the bar back
+    // now, before its items act on the window (a stored roll-up).
+    if (Rehooking())
+        Rehook(nullptr);
     BeginUpdate();
     if (!Active())
         SetActive(true);

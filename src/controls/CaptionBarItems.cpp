@@ -81,7 +81,9 @@ void TQVCaptionBarComponent::InitSize()
 
 bool TQVCaptionBarComponent::FormLoading() const
 {
-    return form_->ComponentState().Contains(csLoading);
+    // The item's own loading, which ItemLoaded ends once its form is read
+    // (a layout ends the form's own loading only after its components').
+    return ComponentState().Contains(csLoading);
 }
 
 void TQVCaptionBarComponent::Notification(TComponent* component, TOperation operation)
@@ -407,14 +409,14 @@ void TQVCaptionBarGlyphBase::InitDefaults()
 {
     TQVCaptionBarComponent::InitDefaults();
     engine_ = new TQVGlyphEngine(this);
-    if (!Bar()->IsLoading()) {
-        TFont* font = engine_->Font();
-        font->SetName("MS Sans Serif");
-        font->SetSize(8);
-        font->SetStyle(TFontStyles{fsBold});
-        font->SetColor(clWhite);
-        engine_->SetTransparentColor(clAqua);
-    }
+    // Also for an item read from a layout, which cannot store a font of its
+    // own: what it does store is set over these.
+    TFont* font = engine_->Font();
+    font->SetName("MS Sans Serif");
+    font->SetSize(8);
+    font->SetStyle(TFontStyles{fsBold});
+    font->SetColor(clWhite);
+    engine_->SetTransparentColor(clAqua);
     engine_->Picture()->OnChange = [this](TObject*) { GlyphChanged(); };
     engine_->Font()->OnChange = [this](TObject*) { Changed(); };
     SetAllowDragging(false);

@@ -290,11 +290,10 @@ void TQVCaptionBarRollupButton::InitDefaults()
     SetButtonType(cctToggleButton);
     SetStateDirectly(gsUp);
     Engine()->SetSpacing(0);
-    if (!Bar()->IsLoading()) {
-        TBitmap glyph;
-        if (LoadResourceBitmap("QVCAPTIONBAR_ROLLUPBUTTONGLYPH", glyph))
-            SetGlyph(glyph);
-    }
+    // Also when read from a layout: a stored glyph replaces it.
+    TBitmap glyph;
+    if (LoadResourceBitmap("QVCAPTIONBAR_ROLLUPBUTTONGLYPH", glyph))
+        SetGlyph(glyph);
 }
 
 void TQVCaptionBarRollupButton::SetRolledUp(bool rolledUp)

@@ -1,0 +1,8 @@
+#pragma once
+// Lets form layouts declare caption bars and their items.
+
+namespace zafirel {
+
+void RegisterCaptionBarLayoutClasses();
+
+} // namespace zafirel
