@@ -402,5 +402,26 @@ TEST_F(CaptionBarTest, IndexOrderAndHiddenItemsShapeTheLayout)
     EXPECT_EQ(form->rollup->Index(), 0);
 }
 
+TEST_F(CaptionBarTest, ZeroAndNegativeSizesPaintNothingAndBreakNothing)
+{
+    form->close->SetWidth(-5);
+    form->rollup->SetHeight(0);
+    form->title->SetCaption("");
+    form->bar->SetHeight(0);
+    EXPECT_EQ(form->bar->Height(), 0);
+    form->bar->SetHeight(-3);
+    EXPECT_EQ(form->bar->Height(), 0);
+    Pump();
+    win::POINT origin = form->ClientOrigin();
+    EXPECT_EQ(origin.y - WindowRect().top, 1); // the client right below the frame
+    form->bar->SetHeight(14);
+    form->SetBounds(100, 80, 0, 0); // held to the smallest size the bar allows
+    Pump();
+    EXPECT_GE(WindowRect().bottom - WindowRect().top, 16);
+    form->SetClientHeight(-20);
+    EXPECT_GE(form->ClientHeight(), 0);
+    Shot("zero-sizes");
+}
+
 } // namespace
 } // namespace zafirel::test
