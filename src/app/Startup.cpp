@@ -22,6 +22,7 @@
 #include "windows/Auswahl.h"
 #include "windows/DruckAnzeige.h"
 #include "windows/Frage.h"
+#include "windows/Sammlung.h"
 #include "windows/Startbild.h"
 #include "windows/StartupState.h"
 
@@ -53,7 +54,7 @@ void CreateWindows()
     IniFile->WriteString(kSettingsSection, key::ExeDir, ExeDir);
     app->CreateForm(_Auswahl);
     app->CreateForm(_Frage);
-    // The collection window comes here once it is built.
+    app->CreateForm(_Sammlung);
 }
 
 } // namespace

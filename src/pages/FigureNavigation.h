@@ -41,11 +41,9 @@ void RunIfSet(const F& step, A... args)
 }
 
 // What going to a figure and the viewer command need of features built on
-// their own (collection, windrose); each feature sets its
+// their own (windrose); each feature sets its
 // hooks, and an empty hook is skipped. Figures are internal numbers from 0.
 struct TNavigationFeatureHooks {
-    std::function<void(int32_t figure)> SelectInCollection;
-    std::function<void(int32_t figure)> AddToCollection;
     std::function<int32_t(int32_t figure)> NeighborDirections; // the windrose's direction bits
 };
 inline TNavigationFeatureHooks NavigationHooks;

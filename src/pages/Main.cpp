@@ -87,6 +87,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     handlers.Add("ubBeschriftungsLeisteClick", this, &T_Main::ubBeschriftungsLeisteClick);
     handlers.Add("pmBeschriftungClick", this, &T_Main::pmBeschriftungClick);
     AddNavigationHandlers(handlers);
+    AddCollectionHandlers(handlers);
     AddLegendPaneHandlers(handlers);
     AddOutputHandlers(handlers);
     AddNotesHandlers(handlers);

@@ -299,6 +299,10 @@ public:
     void ubBackMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
     void WMViewerCommand(vcl::TMessage& msg);
 
+    // ---- The collection window's menu command (MainCollection.cpp) ----
+    void AddCollectionHandlers(vcl::TLayoutHandlers& handlers);
+    void pmSammlungClick(vcl::TObject* sender);
+
     // ---- Legend panes (MainLegendPanes.cpp) ----
     void AddLegendPaneHandlers(vcl::TLayoutHandlers& handlers);
     void scVLegInhChange(vcl::TObject* sender);

@@ -11,6 +11,7 @@
 #include "pages/MainLegends.h"
 #include "viewer/LabelList.h"
 #include "windows/Auswahl.h"
+#include "windows/Sammlung.h"
 #include "windows/ViewerCommand.h"
 
 #include "platform/user/Keyboard.h"
@@ -129,7 +130,10 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
         pmTabelle->SetChecked(ubTab->GetAktRow() == kTabStateOpen);
         pmTabelle->SetEnabled(ubTab->Enabled());
     };
-    steps.SelectInCollection = [&, figure] { RunIfSet(hooks.SelectInCollection, figure); };
+    steps.SelectInCollection = [figure] {
+        if (_Sammlung)
+            _Sammlung->SelectFigure(figure);
+    };
     steps.UpdateWindrose = [&, figure] {
         const int32_t directions = hooks.NeighborDirections ? hooks.NeighborDirections(figure) : 0;
         if (directions != pbWindrose->Tag()) {
@@ -248,8 +252,8 @@ void T_Main::WMViewerCommand(vcl::TMessage& msg)
             break;
         }
         // No hit, no table row or no figure shown: nothing to add.
-        if (FigureInAtlas(figure, FigureCount))
-            RunIfSet(hooks.AddToCollection, figure);
+        if (FigureInAtlas(figure, FigureCount) && _Sammlung)
+            _Sammlung->AddFigure(figure);
         break;
     }
     case vcPopupMenu:

@@ -10,9 +10,12 @@
 #include "data/Notes.h"
 #include "pages/Main.h"
 #include "windows/Auswahl.h"
+#include "windows/Sammlung.h"
 #include "windows/ViewerCommand.h"
 
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/kernel/PathMap.h"
+#include "platform/vcl/DrawGrid.h"
 #include "platform/backend/headless/Script.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Keyboard.h"
@@ -151,8 +154,10 @@ TEST_F(NavigationMainTest, ViewerCommandShowsWithItsFlagsAndIgnoresWhatIsNotACom
 
 TEST_F(NavigationMainTest, ViewerCommandAddsTheShownFigureFocusesAndOpensTheNoteOutsideAQuiz)
 {
-    std::vector<int32_t> added;
-    NavigationHooks.AddToCollection = [&](int32_t f) { added.push_back(f); };
+    WinDir = kernel::ToWindowsPath(dir_.MakeDirs("win")) + "\\";
+    auto collection = std::make_unique<T_Sammlung>(nullptr);
+    collection->AfterConstruction();
+    _Sammlung = collection.get();
     // The contents page adds its selected thumbnail's figure.
     Command(vcAddToCollection, 0);
     main_->GotoFigure(2, true, false);
@@ -170,10 +175,19 @@ TEST_F(NavigationMainTest, ViewerCommandAddsTheShownFigureFocusesAndOpensTheNote
     Command(vcShowFigure | vcfOpenNote, 2);
     main_->QuizActive = false;
     EXPECT_EQ(main_->CurrentFigure(), 2);
-    EXPECT_EQ(added, (std::vector<int32_t>{0, 2}));
+    const TCollectionRecord& added = collection->CollectionRecord();
+    EXPECT_EQ(std::vector<int16_t>(added.Figures.begin(), added.Figures.begin() + added.Count),
+              (std::vector<int16_t>{0, 2}));
+    // Each figure shown selects its entry when it is collected.
+    main_->GotoFigure(0, true, false);
+    EXPECT_EQ(collection->dgSammlung->Row(), 0);
+    main_->GotoFigure(2, true, false);
+    EXPECT_EQ(collection->dgSammlung->Row(), 1);
     win::SetFocus(nullptr);
     Command(vcFocusMain, 0);
     EXPECT_EQ(win::GetFocus(), main_->Handle());
+    collection.reset();
+    WinDir.clear();
 }
 
 TEST_F(NavigationMainTest, AQuizKeepsTheWayBackClosedAndNextFindsNoFigureWithoutEnoughLabels)

@@ -3,6 +3,7 @@
 
 #include "windows/Auswahl.h"
 
+#include "ViewerCommandReceiver.h"
 #include "windows/StartupState.h"
 #include "windows/ViewerCommand.h"
 
@@ -31,11 +32,7 @@
 namespace zafirel {
 namespace {
 
-struct TSentCommand {
-    win::WPARAM WParam;
-    win::LPARAM LParam;
-    friend bool operator==(const TSentCommand&, const TSentCommand&) = default;
-};
+using test::TSentCommand;
 
 class AuswahlTest : public ::testing::Test {
 protected:
@@ -45,19 +42,13 @@ protected:
         zf::user::ResetWindowManager();
         Language = 1;
         SetStringTable(ParseStringTable(*ResourceFile("strings/Texts.txt")));
-        receiver_ = std::make_unique<vcl::TForm>(nullptr);
-        receiver_->SetMessageHandler(WM_VIEWERCOMMAND, [this](vcl::TMessage& msg) {
-            sent.push_back({msg.WParam, msg.LParam});
-            msg.Result = 0;
-        });
-        MainHandle = receiver_->Handle();
+        receiver_ = std::make_unique<test::ViewerCommandReceiver>();
         chooser = std::make_unique<T_Auswahl>(nullptr);
     }
     ~AuswahlTest() override
     {
         chooser.reset();
         receiver_.reset();
-        MainHandle = nullptr;
         CloseNotes();
         zf::user::SetBackend(nullptr);
         zf::user::ResetWindowManager();
@@ -88,10 +79,7 @@ protected:
 
     THistory history;
     std::unique_ptr<T_Auswahl> chooser;
-    std::vector<TSentCommand> sent;
-
-private:
-    std::unique_ptr<vcl::TForm> receiver_;
+    std::unique_ptr<test::ViewerCommandReceiver> receiver_;
 };
 
 TEST_F(AuswahlTest, HistoryStartsOnTheNewestOtherFigureAndOkFollowsTheColumn)
@@ -133,7 +121,7 @@ TEST_F(AuswahlTest, HistoryStartsOnTheNewestOtherFigureAndOkFollowsTheColumn)
         EXPECT_EQ(chooser->dgAuswahl->Top(), c.gridTop);
         EXPECT_EQ(chooser->dgAuswahl->Height(), c.gridHeight);
         EXPECT_EQ(chooser->dgAuswahl->LeftCol(), c.leftCol);
-        EXPECT_TRUE(sent.empty()); // cancelled
+        EXPECT_TRUE(receiver_->Sent.empty()); // cancelled
     }
 }
 
@@ -146,7 +134,7 @@ TEST_F(AuswahlTest, OkShowsTheChoiceWithoutHistoryAndWithTheTableItWasLeftWith)
     Execute(kAuswahlHistory, "click dgAuswahl 30 30\nclick bbOK 10 10\n");
     // A double click on a thumbnail chooses it.
     Execute(kAuswahlHistory, "dblclick dgAuswahl 110 30\n");
-    EXPECT_EQ(sent, (std::vector<TSentCommand>{{0x601, 2}, {0x201, 1}, {0x601, 2}}));
+    EXPECT_EQ(receiver_->Sent, (std::vector<TSentCommand>{{0x601, 2}, {0x201, 1}, {0x601, 2}}));
 }
 
 TEST_F(AuswahlTest, TheCurrentFiguresColumnCannotBeChosenByOkOrDoubleClick)
@@ -155,7 +143,7 @@ TEST_F(AuswahlTest, TheCurrentFiguresColumnCannotBeChosenByOkOrDoubleClick)
     Execute(kAuswahlHistory, "dblclick dgAuswahl 110 30\nkey Escape\n");
     EXPECT_EQ(chooser->dgAuswahl->Col(), 1);
     EXPECT_FALSE(chooser->bbOK->Enabled());
-    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(receiver_->Sent.empty());
 }
 
 TEST_F(AuswahlTest, NothingToChooseShowsNothing)
@@ -188,7 +176,7 @@ TEST_F(AuswahlTest, NotesOverviewStartsOnTheShownFiguresNoteAndOpensTheChosenNot
     // Another note chosen: its text follows the selection.
     Execute(kAuswahlNotes, "click dgAuswahl 190 30\nclick bbOK 10 10\n");
     EXPECT_EQ(chooser->meNtz->Text(), "Note of 20");
-    EXPECT_EQ(sent, (std::vector<TSentCommand>{{0x101, 11}, {0x101, 19}}));
+    EXPECT_EQ(receiver_->Sent, (std::vector<TSentCommand>{{0x101, 11}, {0x101, 19}}));
 }
 
 } // namespace
