@@ -106,7 +106,8 @@ protected:
         const int fromY = fromRow * 68 + 30;
         const int toY = toRow * 68 + 30;
         window->dgSammlungMouseDown(&grid, vcl::mbLeft, {}, 20, fromY);
-        for (int y = fromY; y != toY; y += (toY > fromY ? step : -step))
+        const int dir = toY > fromY ? 1 : -1;
+        for (int y = fromY; (toY - y) * dir > 0; y += dir * step)
             window->dgSammlungMouseMove(&grid, {}, 20, y);
         window->dgSammlungMouseUp(&grid, vcl::mbLeft, {}, 20, toY);
     }
