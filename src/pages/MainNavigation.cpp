@@ -218,7 +218,6 @@ void T_Main::WMViewerCommand(vcl::TMessage& msg)
     const std::optional<TViewerCommand> command = DecodeViewerCommand(msg.WParam, msg.LParam, FigureCount);
     if (!command)
         return;
-    const TNavigationFeatureHooks& hooks = NavigationHooks;
     switch (command->Command) {
     case vcShowFigure:
         if (command->Figure != CurrentFigure()) {
