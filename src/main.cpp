@@ -21,12 +21,13 @@ bool HeadlessAsked()
 // takes no input: whoever started it is told why and what to do instead.
 void SayHowToRun(bool headlessAsked)
 {
-    std::fputs(headlessAsked ? "Zafirel: running headless (ZAFIREL_BACKEND=headless) without a script,\n"
+    std::fputs(headlessAsked ? "Zafirel: running headless (ZAFIREL_BACKEND=headless) without a script, so the\n"
+                               "windows are on a virtual screen that nobody sees, and no input comes.\n"
                              : "Zafirel: there is no display (DISPLAY and WAYLAND_DISPLAY are not set, or the\n"
-                               "desktop could not be opened),\n",
+                               "desktop could not be opened), so the windows are on a virtual screen that\n"
+                               "nobody sees, and no input comes.\n",
                stderr);
-    std::fputs("so the windows are on a virtual screen that nobody sees, and no input comes.\n"
-               "To see and use the program, start it under a display: in a desktop session, or over\n"
+    std::fputs("To see and use the program, start it under a display: in a desktop session, or over\n"
                "  ssh -X, or on a virtual one:  xvfb-run -a zafirel [DATADIR]\n"
                "To run it headless, give it a script of input (see the README, \"Running headless\n"
                "  and the script\"):  ZAFIREL_SCRIPT=FILE zafirel [DATADIR]\n"
