@@ -520,6 +520,8 @@ private:
     void UpdateQuizDisplay(int prompt);
     int quizPrompt_ = 0;
     vcl::TTimer* quizVerdictTimer_ = nullptr;
+    void ShowQuizAnswerInList(int16_t asked);
+    vcl::TTimer* quizAnswerTimer_ = nullptr;
 };
 
 // Row 2 of the button when flag, else row 1; nothing when it shows it already.

@@ -53,7 +53,7 @@ bool Askable(int16_t label)
 {
     // A label starting with "*" refers to the legend; one without a marker
     // can be neither clicked nor pointed at.
-    const std::string_view text = LabelStoredText(static_cast<int16_t>(label - 1));
+    const std::string_view text = LabelStoredText(label);
     return !(text.starts_with("*")) && LabelMarkerCount(label) > 0;
 }
 
@@ -185,15 +185,35 @@ void T_Main::FollowQuizOutcome(const TQuizOutcome& outcome, int16_t asked)
 {
     if (outcome.PointAtMarker)
         PointAtQuizMarker();
-    if (outcome.ShowAnswerInList && asked > 0) {
+    if (outcome.ShowAnswerInList && asked > 0)
+        ShowQuizAnswerInList(asked);
+    UpdateQuizDisplay(outcome.Prompt);
+    if (outcome.Verdict != TQuizVerdict::None)
+        ShowQuizVerdict(outcome.Verdict);
+}
+
+void T_Main::ShowQuizAnswerInList(int16_t asked)
+{
+    auto show = [this, asked] {
+        if (!QuizActive || asked - 1 >= dgRundum->RowCount())
+            return;
         dgRundum->SetRow(asked - 1);
         const win::RECT cell = dgRundum->CellRect(0, asked - 1);
         const win::POINT at = dgRundum->ClientToScreen({cell.left + 20, cell.bottom - 7});
         win::SetCursorPos(at.x, at.y);
-    }
-    UpdateQuizDisplay(outcome.Prompt);
-    if (outcome.Verdict != TQuizVerdict::None)
-        ShowQuizVerdict(outcome.Verdict);
+    };
+    show();
+    // The double click that gave the answer goes on to press the row it was
+    // made on; the answer's row is chosen again once that is over.
+    if (!quizAnswerTimer_)
+        quizAnswerTimer_ = new vcl::TTimer(this);
+    quizAnswerTimer_->OnTimer = [this, show](vcl::TObject*) {
+        quizAnswerTimer_->SetEnabled(false);
+        show();
+    };
+    quizAnswerTimer_->SetEnabled(false);
+    quizAnswerTimer_->SetInterval(1);
+    quizAnswerTimer_->SetEnabled(true);
 }
 
 void T_Main::UpdateQuizDisplay(int prompt)
@@ -217,7 +237,7 @@ void T_Main::UpdateQuizDisplay(int prompt)
                 dgRundum->SetRow(0);
             dgRundum->SetRow(asked - 1);
             if (Quiz.Attempt <= qaSecondTry)
-                second = LabelText(static_cast<int16_t>(asked - 1));
+                second = LabelText(asked);
         } else {
             ComposePicture();
         }
