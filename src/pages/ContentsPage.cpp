@@ -90,15 +90,24 @@ void LoadContentsPage(const std::string& path, vcl::TPaintBox& box)
 
 void LoadChapterIndex(const std::string& path, vcl::TPopupMenu& menu)
 {
-    const std::unique_ptr<vcl::TMemoryStream> file = ReadFile(path);
-    ChapterLists = ParseChapterIndex(BytesOf(*file));
+    ChapterLists = ReadChapterIndex(path);
     CaptionChapterMenu(menu);
 }
 
 void ReloadChapterIndex(const std::string& path, vcl::TPopupMenu& menu)
 {
+    ApplyChapterTitles(ReadChapterIndex(path), menu);
+}
+
+TChapterIndexData ReadChapterIndex(const std::string& path)
+{
     const std::unique_ptr<vcl::TMemoryStream> file = ReadFile(path);
-    ReplaceChapterTitles(ChapterLists, ParseChapterIndex(BytesOf(*file)));
+    return ParseChapterIndex(BytesOf(*file));
+}
+
+void ApplyChapterTitles(const TChapterIndexData& other, vcl::TPopupMenu& menu)
+{
+    ReplaceChapterTitles(ChapterLists, other);
     CaptionChapterMenu(menu);
 }
 

@@ -56,6 +56,10 @@ void LoadChapterIndex(const std::string& path, vcl::TPopupMenu& menu);
 // columns and figure ranges stay. Throws, changing nothing, when the file
 // cannot be read.
 void ReloadChapterIndex(const std::string& path, vcl::TPopupMenu& menu);
+// The same in two steps, for a change that reads every file first: the
+// file read (throws when it cannot be), then its titles put in place.
+TChapterIndexData ReadChapterIndex(const std::string& path);
+void ApplyChapterTitles(const TChapterIndexData& other, vcl::TPopupMenu& menu);
 void FreeContentsPage();
 void FreeChapterIndex();
 

@@ -64,6 +64,7 @@ namespace zafirel {
 
 class TKSButton;
 class TZoomKnob;
+struct TAbbreviationControls;
 
 // Another copy of the program asks whether this one runs.
 inline constexpr win::UINT WM_INSTANCEQUERY = win::WM_USER + 3;
@@ -385,6 +386,13 @@ public:
     void AddTablesHandlers(vcl::TLayoutHandlers& handlers);
     void LoadAbbreviationFile(const std::function<void(const std::exception&)>& report);
     void LoadTableFile();
+    // After a change of language (LangDir): the chapter titles, the
+    // abbreviation tables and the list of tables of the other language. The
+    // chapter and abbreviation files are read before anything changes; one
+    // that cannot be read throws and leaves all three as they were. A list
+    // of tables that cannot be read leaves the page without tables, as at
+    // the start. Rows, columns and chapters shown stay.
+    void ReloadPageLists();
     void sgAPSDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
     void tsAPSClick(vcl::TObject* sender);
     void dgTabDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect, vcl::TGridDrawState state);
@@ -504,6 +512,7 @@ private:
     void EnableNotesMenu();
     // The thumbnail chooser in the mode, freed after it.
     void RunChooser(int mode);
+    TAbbreviationControls AbbreviationControls();
     vcl::TDrawGrid& IconRow();
     bool IconStepMoves();
 

@@ -5,6 +5,7 @@
 #include "pages/Main.h"
 
 #include "pages/LegendPanes.h"
+#include "pages/ContentsPage.h"
 #include "pages/MainLegends.h"
 #include "pages/TablesPage.h"
 #include "pages/WrappedText.h"
@@ -33,12 +34,24 @@ void T_Main::AddTablesHandlers(vcl::TLayoutHandlers& handlers)
     handlers.Add("dgIconTabDblClick", this, &T_Main::dgIconTabDblClick);
 }
 
+namespace {
+
+std::string LanguageFile(const char* extension)
+{
+    return FindDataFile(std::string(BaseName) + extension, ExeDir + LangDir, CdDir + LangDir);
+}
+
+} // namespace
+
+TAbbreviationControls T_Main::AbbreviationControls()
+{
+    return {{sgAbk, sgPrae, sgSuff}, {laAbk, laPrae, laSuff}, tsAPS, nbAPS};
+}
+
 void T_Main::LoadAbbreviationFile(const std::function<void(const std::exception&)>& report)
 {
     try {
-        LoadAbbreviationTables(
-            FindDataFile(std::string(BaseName) + ".kdy", ExeDir + LangDir, CdDir + LangDir),
-            {{sgAbk, sgPrae, sgSuff}, {laAbk, laPrae, laSuff}, tsAPS, nbAPS});
+        LoadAbbreviationTables(LanguageFile(".kdy"), AbbreviationControls());
     } catch (const std::exception& e) {
         if (report)
             report(e);
@@ -49,8 +62,30 @@ void T_Main::LoadAbbreviationFile(const std::function<void(const std::exception&
 
 void T_Main::LoadTableFile()
 {
-    LoadTableList(FindDataFile(std::string(BaseName) + ".kdv", ExeDir + LangDir, CdDir + LangDir), *dgTab);
+    LoadTableList(LanguageFile(".kdv"), *dgTab);
     ShownTable = -1;
+}
+
+void T_Main::ReloadPageLists()
+{
+    // Every file read before anything changes.
+    const TChapterIndexData chapters = ReadChapterIndex(LanguageFile(".kdi"));
+    const auto sections = ParseAbbreviationFile(ReadTextLines(LanguageFile(".kdy")));
+    std::optional<std::vector<TTableEntry>> tables = ReadTableList(LanguageFile(".kdv"));
+
+    ApplyChapterTitles(chapters, *pmHauptkapitel);
+    RequestedChapter = CurrentChapter;
+    ShowChapter();
+    dgKapitel->Invalidate();
+    FillAbbreviationTables(sections, AbbreviationControls());
+    ArrangeIndexPage();
+    TableList = std::move(tables);
+    TableFigures = TTableFigures{};
+    ShownTable = -1;
+    if (!TableList)
+        dgTab->SetRowCount(1);
+    SizeTableRows(*dgTab);
+    dgTab->Invalidate();
 }
 
 void T_Main::sgAPSDrawCell(vcl::TObject* sender, int, int row, const win::RECT& rect, vcl::TGridDrawState)

@@ -82,15 +82,21 @@ std::vector<std::string> ReadTextLines(const std::string& path)
     return TextLines(std::string_view(reinterpret_cast<const char*>(bytes.Data()), bytes.Size()));
 }
 
+std::optional<std::vector<TTableEntry>> ReadTableList(const std::string& path)
+{
+    try {
+        return ParseTableList(ReadTextLines(path), FigureCount);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void LoadTableList(const std::string& path, vcl::TDrawGrid& dgTab)
 {
     dgTab.Canvas()->SetFont(*dgTab.Font());
-    try {
-        TableList = ParseTableList(ReadTextLines(path), FigureCount);
-    } catch (const std::exception&) {
-        TableList.reset();
+    TableList = ReadTableList(path);
+    if (!TableList)
         dgTab.SetRowCount(1);
-    }
     TableFigures = TTableFigures{};
 }
 
@@ -126,8 +132,12 @@ TTableFigures FiguresOfTable(int row)
 
 void LoadAbbreviationTables(const std::string& path, const TAbbreviationControls& controls)
 {
-    const std::array<TAbbreviationSection, kAbbreviationSections> sections =
-        ParseAbbreviationFile(ReadTextLines(path));
+    FillAbbreviationTables(ParseAbbreviationFile(ReadTextLines(path)), controls);
+}
+
+void FillAbbreviationTables(const std::array<TAbbreviationSection, kAbbreviationSections>& sections,
+                            const TAbbreviationControls& controls)
+{
     for (int t = 0; t < kAbbreviationSections; ++t) {
         vcl::TStringGrid& grid = *controls.Grids[t];
         grid.Canvas()->SetFont(*grid.Font());

@@ -50,5 +50,10 @@ struct TAbbreviationControls {
 // Fills the three grids, the tab captions and the headings; throws,
 // changing nothing, when the file cannot be read.
 void LoadAbbreviationTables(const std::string& path, const TAbbreviationControls& controls);
+// The same from sections read before.
+void FillAbbreviationTables(const std::array<TAbbreviationSection, kAbbreviationSections>& sections,
+                            const TAbbreviationControls& controls);
+// The list of tables of a file; none when it cannot be read.
+std::optional<std::vector<TTableEntry>> ReadTableList(const std::string& path);
 
 } // namespace zafirel

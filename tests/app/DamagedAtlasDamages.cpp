@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -344,6 +346,13 @@ TFileLayout LayoutOf(const std::string& path, const TFileBytes& bytes, int64_t f
         l = {6, 0, 2, figures};
     } else if (extension == "kdw") {
         l = {2, 0, 3, (size - 2) / 3};
+    } else if (extension == "kdh") {
+        // The length word, the region block, then the picture's.
+        l = {6, std::min<int64_t>(6 + GetU32(bytes, 2), size), 0, 0};
+        return l;
+    } else if (extension == "kdi" || extension == "kdy" || extension == "kdv") {
+        l = {extension == "kdi" ? 6 : 0, size, 0, 0};
+        return l;
     } else {
         // A bitmap file: its headers and palette, then the pixels.
         l = {14, 0, 0, 0};
@@ -464,6 +473,158 @@ void WriteBytes(const std::filesystem::path& path, const TFileBytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
+}
+
+namespace {
+
+// Replaces the text's lines through edit (a line it returns nullopt for is dropped).
+TDamage TextLines(const std::string& name, std::function<std::optional<std::string>(const std::string&, int)> edit)
+{
+    return {name, [edit](TFileBytes& b) {
+                std::string text(b.begin(), b.end()), out;
+                size_t start = 0;
+                int index = 0;
+                while (start < text.size()) {
+                    size_t end = text.find("\r\n", start);
+                    if (end == std::string::npos)
+                        end = text.size();
+                    if (const std::optional<std::string> line = edit(text.substr(start, end - start), index++))
+                        out += *line + "\r\n";
+                    start = end + 2;
+                }
+                b.assign(out.begin(), out.end());
+                return true;
+            }};
+}
+
+// Each region record of a contents file's block, by where it starts.
+void EachRegion(TFileBytes& b, const std::function<void(int64_t record, int16_t points)>& edit)
+{
+    const int64_t end = std::min<int64_t>(6 + GetU32(b, 2), static_cast<int64_t>(b.size()));
+    for (int64_t p = 8; p + 12 <= end;) {
+        const int16_t count = static_cast<int16_t>(GetU16(b, p + 2));
+        edit(p, count);
+        if (count < 0)
+            return;
+        p += 12 + 4 * int64_t{count};
+    }
+}
+
+} // namespace
+
+std::vector<TDamage> ContentDamages(const std::string& path, const TFileBytes& clean)
+{
+    const std::string extension = path.substr(path.size() - 3);
+    std::vector<TDamage> damages;
+    if (extension == "kdh") {
+        damages.push_back({"regions outside the picture", [](TFileBytes& b) {
+                               EachRegion(b, [&](int64_t p, int16_t count) {
+                                   for (int i = 0; i < count; ++i)
+                                       PutU16(b, p + 12 + 4 * i, static_cast<uint16_t>(30000 + i));
+                                   PutU16(b, p + 4, 0x8000);
+                               });
+                               return true;
+                           }});
+        damages.push_back({"region numbers 0, 12 and negative", [](TFileBytes& b) {
+                               int k = 0;
+                               EachRegion(b, [&](int64_t p, int16_t) {
+                                   const uint16_t numbers[] = {0, 12, 0xFFFF, 1};
+                                   PutU16(b, p, numbers[k++ % 4]);
+                               });
+                               return true;
+                           }});
+        damages.push_back({"point counts negative and past the block", [](TFileBytes& b) {
+                               int k = 0;
+                               EachRegion(b, [&](int64_t p, int16_t) {
+                                   if (++k == 3)
+                                       PutU16(b, p + 2, k % 2 ? 0x7FFF : 0x8001);
+                               });
+                               return true;
+                           }});
+        damages.push_back(HeaderWord("a region block as long as the file and more", 4, 0x7FFF));
+        damages.push_back({"a picture block past the file", [](TFileBytes& b) {
+                               PutU32(b, 6 + GetU32(b, 2), 0x7FFFFFFF);
+                               return true;
+                           }});
+        damages.push_back({"a picture 2 billion pixels wide and negative high", [](TFileBytes& b) {
+                               const int64_t picture = 10 + GetU32(b, 2);
+                               PutU32(b, picture + 18, 0x7FFFFFFF);
+                               PutU32(b, picture + 22, 0x80000000);
+                               return true;
+                           }});
+    } else if (extension == "kdi") {
+        auto records = [](TFileBytes& b, const std::function<void(int64_t at, int32_t value)>& edit) {
+            const int64_t end = std::min<int64_t>(6 + GetU32(b, 2), static_cast<int64_t>(b.size()));
+            for (int64_t p = 6; p + 5 <= end; p += 5 + b[static_cast<size_t>(p + 4)])
+                edit(p, static_cast<int32_t>(GetU32(b, p)));
+        };
+        damages.push_back({"sub-chapters past the atlas, without figures, last columns past them", [records](TFileBytes& b) {
+                               int k = 0;
+                               records(b, [&](int64_t p, int32_t value) {
+                                   if (value == 0)
+                                       return;
+                                   const uint32_t bad[] = {0xFFFFFFFF, 0x0000FFF0, 0x00010002, 0xFF050000};
+                                   PutU32(b, p, bad[k++ % 4]);
+                               });
+                               return true;
+                           }});
+        damages.push_back({"a sub-chapter first, then twelve headings", [clean](TFileBytes& b) {
+                               TFileBytes block(clean.begin() + 6, clean.end());
+                               TFileBytes extra = {1, 0, 3, 0, 4, 'S', 'u', 'b', '!'};
+                               for (int h = 0; h < 3; ++h)
+                                   extra.insert(extra.end(), {0, 0, 0, 0, 2, 'H', static_cast<uint8_t>('0' + h)});
+                               block.insert(block.begin(), extra.begin(), extra.begin() + 9);
+                               block.insert(block.end(), extra.begin() + 9, extra.end());
+                               b.assign(clean.begin(), clean.begin() + 6);
+                               b.insert(b.end(), block.begin(), block.end());
+                               PutU32(b, 2, static_cast<uint32_t>(block.size()));
+                               return true;
+                           }});
+        damages.push_back({"names running past the block", [records](TFileBytes& b) {
+                               records(b, [&](int64_t p, int32_t) { b[static_cast<size_t>(p + 4)] = 0xFF; });
+                               return true;
+                           }});
+        damages.push_back(HeaderWord("a block longer than the file", 4, 0x7FFF));
+    } else if (extension == "kdy") {
+        damages.push_back(TextLines("row counts far too large", [](const std::string& l, int) {
+            return l.starts_with("#") ? std::optional<std::string>("#99999" + l.substr(l.find('\t'))) : l;
+        }));
+        damages.push_back(TextLines("row counts negative and no numbers", [](const std::string& l, int i) {
+            return l.starts_with("#") ? std::optional<std::string>(i % 2 ? "#-3\tx" : "#zwei") : l;
+        }));
+        damages.push_back(TextLines("no count lines", [](const std::string& l, int) {
+            return l.starts_with("#") ? std::nullopt : std::optional<std::string>(l);
+        }));
+        damages.push_back(TextLines("rows without a TAB and empty lines", [](const std::string& l, int i) {
+            std::string s = l;
+            std::erase(s, '\t');
+            return i % 3 ? std::optional<std::string>(s) : std::optional<std::string>("");
+        }));
+        damages.push_back(TextLines("the first section alone", [](const std::string& l, int i) {
+            static bool second = false;
+            if (i == 0)
+                second = false;
+            second = second || (i > 0 && l.starts_with("!"));
+            return second ? std::nullopt : std::optional<std::string>(l);
+        }));
+    } else if (extension == "kdv") {
+        damages.push_back(TextLines("figures outside the atlas and non-numbers", [](const std::string& l, int i) {
+            const std::string bad[] = {"4,5,-1,32767,99999999999", "x,,2a, 1", ",", ""};
+            return std::optional<std::string>(l.substr(0, l.find('\xb6') + 1) + bad[i % 4]);
+        }));
+        damages.push_back(TextLines("lines without a pilcrow", [](const std::string& l, int) {
+            std::string s = l;
+            std::erase(s, '\xb6');
+            return std::optional<std::string>(s);
+        }));
+        damages.push_back(TextLines("twenty figures to a table", [](const std::string& l, int) {
+            std::string s = l.substr(0, l.find('\xb6') + 1);
+            for (int f = 0; f < 20; ++f)
+                s += std::to_string(f % 4) + ",";
+            return std::optional<std::string>(s);
+        }));
+    }
+    return damages;
 }
 
 } // namespace zafirel::damaged

@@ -35,6 +35,7 @@ struct TTourParts {
     bool Pictures = false; // zooms, zoom keys, sequence frames, panning
     bool Texts = false;    // the table text and the legend links
     bool Resize = false;   // the smallest window and back
+    bool Contents = false; // the contents page's regions, chapters, rows and thumbnails; the tables and abbreviations
 };
 
 // An atlas file the viewer reads, relative to the atlas directory.
@@ -60,6 +61,11 @@ std::vector<TDamage> IndexDamages(const std::string& path, const TFileLayout& la
 // tables and token runs; label record headers and entries; legend markup.
 std::vector<TDamage> BlockDamages(const std::string& path, const TFileLayout& layout, const TFileBytes& clean);
 
+// Damages to what the text and contents files hold: regions outside the
+// picture, bad region numbers and lengths, chapters and figures outside the
+// atlas, wrong row counts, missing sections, figure lists with non-numbers.
+std::vector<TDamage> ContentDamages(const std::string& path, const TFileBytes& clean);
+
 // What a tour saw.
 struct TTourResult {
     std::vector<std::string> Reported; // exceptions reported after the window was made
@@ -67,6 +73,8 @@ struct TTourResult {
     int PicturesShown = 0;  // figures shown with a picture
     int LinksFollowed = 0;  // legend links that went to another figure
     int FramesStepped = 0;  // pointer moves that showed another sequence frame
+    int ChaptersShown = 0;  // main chapters shown with at least one sub-chapter
+    int TablesShown = 0;    // tables shown with at least one figure
 };
 
 // The clean atlas, written once per run.

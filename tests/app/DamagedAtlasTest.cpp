@@ -10,19 +10,26 @@
 #include "ProgramRun.h"
 
 #include "app/Startup.h"
+#include "controls/KSButton.h"
 #include "data/AtlasStore.h"
 #include "data/FigurePictures.h"
 #include "legend/Legend.h"
+#include "pages/ContentsPage.h"
 #include "pages/Main.h"
 #include "pages/MainLegends.h"
+#include "pages/TablesPage.h"
 #include "windows/Startbild.h"
 #include "windows/StartupState.h"
 
 #include "platform/kernel/Clock.h"
 #include "platform/kernel/TempDir.h"
 #include "platform/user/Session.h"
+#include "platform/user/VirtualKeys.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/DrawGrid.h"
+#include "platform/vcl/MenuItem.h"
 #include "platform/vcl/PaintBox.h"
+#include "platform/vcl/TabSet.h"
 #include "platform/vcl/Screen.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +49,7 @@ namespace fs = std::filesystem;
 constexpr TTourParts kEverything{true, true, true};
 constexpr TTourParts kTexts{false, true, true};
 constexpr TTourParts kStartOnly{};
+constexpr TTourParts kContents{false, false, true, true};
 
 // The files the viewer reads: the main window's seven, and the splash
 // picture, which the start looks for in the program's directory.
@@ -53,6 +61,10 @@ const TAtlasFile kTables{"DL/Zafi21.kdt", false, kTexts, false};
 const TAtlasFile kStrip{"Zafi21.kds", false, kStartOnly, true};
 const TAtlasFile kWindrose{"Zafi21.kdw", false, kStartOnly, true};
 const TAtlasFile kSplash{"DL/Zafi21.kdk", true, kStartOnly, true};
+const TAtlasFile kContentsFile{"Zafi21.kdh", false, kContents, false};
+const TAtlasFile kChapterFile{"DL/Zafi21.kdi", false, kContents, false};
+const TAtlasFile kAbbreviationFile{"DL/Zafi21.kdy", false, kContents, true};
+const TAtlasFile kTableListFile{"DL/Zafi21.kdv", false, kContents, true};
 
 // The fixture atlas's figures.
 constexpr int kCleanFigures = 4;
@@ -114,11 +126,82 @@ protected:
         m.ubAbbPrevClick(nullptr);
         m.StepBack();
         Idle();
+        if (parts.Contents)
+            TourContents(m, result);
         if (parts.Resize) {
             for (win::SIZE size : {win::SIZE{640, 480}, win::SIZE{800, 600}}) {
                 m.SetBounds(0, 0, size.cx, size.cy);
                 Idle();
             }
+        }
+    }
+
+    // What a double click opened lies in the atlas; back to the page.
+    static void ExpectFigureOfTheAtlas(T_Main& m, int16_t page)
+    {
+        Idle();
+        EXPECT_GE(m.CurrentFigure(), 0);
+        EXPECT_LT(m.CurrentFigure(), FigureCount);
+        m.ShowPage(page);
+        Idle();
+    }
+
+    // Every region pointed at and clicked, every chapter by Page Down and by
+    // its menu item, every sub-chapter row and thumbnail, both arrows;
+    // every table row and its thumbnails; the abbreviation tabs.
+    static void TourContents(T_Main& m, TTourResult& result)
+    {
+        m.ShowPage(kContentsPage);
+        Idle();
+        for (const TContentsRegion& slot : RegionTable) {
+            for (int i = 0; i < 2; ++i)
+                m.pbInhMouseMove(nullptr, {}, slot.HintX, slot.HintY);
+            m.pbInhClick(nullptr);
+            Idle();
+        }
+        m.pbInhMouseMove(nullptr, {}, -5, -5);
+        m.pbInhClick(nullptr);
+        for (int c = 0; c <= kMainChapterCount; ++c) {
+            win::WORD key = win::VK_NEXT;
+            m.ContentsKeyDown(key, {});
+            result.ChaptersShown += SubChapterCount(CurrentChapter) > 0;
+            for (int row = 0; row < m.dgKapitel->RowCount(); ++row) {
+                m.dgKapitel->SetRow(row);
+                for (int col = 0; col < m.dgIconInh->ColCount(); ++col) {
+                    m.dgIconInh->SetCol(col);
+                    Idle();
+                }
+                m.ubIconClick(m.ubIconInhLeft);
+                m.ubIconClick(m.ubIconInhRight);
+                const int32_t before = m.CurrentFigure();
+                m.dgIconInhDblClick(nullptr);
+                if (m.CurrentFigure() != before || m.PageIndex() != kContentsPage)
+                    ExpectFigureOfTheAtlas(m, kContentsPage);
+            }
+        }
+        for (vcl::TMenuItem* item : m.pmHK) {
+            m.pmHKClick(item);
+            Idle();
+        }
+        m.ShowPage(kTablesPage);
+        Idle();
+        for (int row = 0; row < m.dgTab->RowCount(); ++row) {
+            m.dgTab->SetRow(row);
+            Idle();
+            result.TablesShown += TableFigures.Count > 0;
+            for (int thumb = 0; thumb < m.dgIconTab->RowCount(); ++thumb) {
+                m.dgIconTab->SetRow(thumb);
+                const int32_t before = m.CurrentFigure();
+                m.dgIconTabDblClick(nullptr);
+                if (m.CurrentFigure() != before || m.PageIndex() != kTablesPage)
+                    ExpectFigureOfTheAtlas(m, kTablesPage);
+                m.dgTab->SetRow(row);
+            }
+        }
+        m.ShowPage(kIndexPage);
+        for (int tab : {1, 2, 0}) {
+            m.tsAPS->SetTabIndex(tab);
+            Idle();
         }
     }
 
@@ -203,7 +286,7 @@ protected:
     }
 
     // Which of a file's damages a test runs.
-    enum TDamageSet : unsigned { kFile = 1, kIndex = 2, kBlocks = 4, kAll = 7 };
+    enum TDamageSet : unsigned { kFile = 1, kIndex = 2, kBlocks = 4, kAll = 7, kContent = 8 };
 
     static void RunDamages(const TAtlasFile& file, unsigned sets)
     {
@@ -220,6 +303,8 @@ protected:
             add(IndexDamages(file.Path, layout));
         if (sets & kBlocks)
             add(BlockDamages(file.Path, layout, clean));
+        if (sets & kContent)
+            add(ContentDamages(file.Path, clean));
         for (const TDamage& damage : damages) {
             SCOPED_TRACE(file.Path + ": " + damage.Name);
             TempDir dir;
@@ -237,8 +322,10 @@ TEST_F(DamagedAtlasTest, TheCleanAtlasIsToured)
     // The tour reaches what the damages aim at.
     TempDir dir;
     CopyAtlas(dir, kSplash, nullptr);
-    const TTourResult result = StartAndTour(dir, kEverything);
+    const TTourResult result = StartAndTour(dir, {true, true, true, true});
     EXPECT_EQ(result.FiguresVisited, kCleanFigures);
+    EXPECT_GT(result.ChaptersShown, 0);
+    EXPECT_GT(result.TablesShown, 0);
     EXPECT_EQ(result.PicturesShown, kCleanFigures);
     EXPECT_GT(result.LinksFollowed, 0);
     EXPECT_GT(result.FramesStepped, 0);
@@ -286,6 +373,10 @@ TEST_F(DamagedAtlasTest, TableTextFile) { RunDamages(kTables, kAll); }
 TEST_F(DamagedAtlasTest, StripFile) { RunDamages(kStrip, kAll); }
 TEST_F(DamagedAtlasTest, WindroseFile) { RunDamages(kWindrose, kAll); }
 TEST_F(DamagedAtlasTest, SplashPicture) { RunDamages(kSplash, kAll); }
+TEST_F(DamagedAtlasTest, ContentsFile) { RunDamages(kContentsFile, kFile | kContent); }
+TEST_F(DamagedAtlasTest, ChapterFile) { RunDamages(kChapterFile, kFile | kContent); }
+TEST_F(DamagedAtlasTest, AbbreviationFile) { RunDamages(kAbbreviationFile, kFile | kContent); }
+TEST_F(DamagedAtlasTest, TableListFile) { RunDamages(kTableListFile, kFile | kContent); }
 
 } // namespace
 } // namespace zafirel::damaged

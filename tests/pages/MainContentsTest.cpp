@@ -7,6 +7,7 @@
 #include "MainWindowFixture.h"
 
 #include "pages/ContentsPage.h"
+#include "pages/TablesPage.h"
 #include "viewer/ProgramCursors.h"
 
 #include "data/StoreFixture.h"
@@ -209,6 +210,32 @@ TEST_F(MainContentsTest, TheChapterMenuMarksTheCurrentChapterAndChoosesAnother)
     main_->pmHKClick(main_->pmHK[1]);
     EXPECT_EQ(CurrentChapter, 2);
     EXPECT_EQ(main_->laHauptKap->Caption(), "Hals");
+}
+
+TEST_F(MainContentsTest, AChangeOfLanguageReplacesTheTitlesOnlyWhenEveryFileReads)
+{
+    main_->dgKapitel->SetRow(1);
+    mkdir((CdDir + "EL").c_str(), 0755);
+    Bytes block;
+    block.U32(0).ShortText("Head").U32(Sub(9, 9, 9)).ShortText("Skull").U32(Sub(9, 9, 9)).ShortText("Face");
+    Bytes english;
+    english.U16(0).U32(static_cast<uint32_t>(block.Size())).Append(block.Data());
+    WriteFile(CdDir + "EL/Zafi21.kdi", english.Data());
+    LangDir = "EL\\";
+    EXPECT_ANY_THROW(main_->ReloadPageLists()) << "no English abbreviation file";
+    EXPECT_EQ(main_->laHauptKap->Caption(), "Kopf");
+    EXPECT_EQ(main_->pmHK[0]->Caption(), "Kopf");
+
+    std::ofstream(CdDir + "EL/Zafi21.kdy", std::ios::binary) << "!Abbr\r\n#1\tA.\r\nA.\tArtery\r\n";
+    main_->ReloadPageLists();
+    EXPECT_EQ(main_->laHauptKap->Caption(), "Head");
+    EXPECT_EQ(main_->pmHK[0]->Caption(), "Head");
+    EXPECT_EQ(main_->pmHK[1]->Caption(), "Hals") << "a title the other file lacks stays";
+    EXPECT_EQ(SubChapterName(1, 1), "Face");
+    EXPECT_EQ(main_->dgKapitel->Row(), 1) << "the row shown stays";
+    EXPECT_EQ(main_->dgIconInh->Tag(), 3) << "the figures stay";
+    EXPECT_FALSE(TableList) << "no English list of tables: the page has none";
+    LangDir = "DL\\";
 }
 
 } // namespace
