@@ -168,6 +168,19 @@ TEST_F(MainIndexTest, TheChosenEntryShowsItsHitsSeeAlsoItemsAndLegend)
     EXPECT_EQ(main_->lbSiehe->Items()->Strings(1), "vgl. b-Zellen");
 }
 
+TEST_F(MainIndexTest, TheArrowsStepThroughTheHits)
+{
+    Choose(kFuss);
+    main_->ubIconRegRight->Click();
+    Idle();
+    EXPECT_EQ(main_->dgIconReg->Col(), 1);
+    EXPECT_EQ(IndexLegendText(), "Legend 1");
+    main_->ubIconRegLeft->Click();
+    Idle();
+    EXPECT_EQ(main_->dgIconReg->Col(), 0);
+    EXPECT_EQ(IndexLegendText(), "Legend 0");
+}
+
 TEST_F(MainIndexTest, ARepaintOfTheHitsKeepsTheLegendWhereItWasScrolled)
 {
     Choose(kFuss);
