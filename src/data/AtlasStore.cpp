@@ -83,6 +83,27 @@ void LoadLanguageFiles(const std::string& legendName, const std::string& labelNa
     UpdateFigureCount();
 }
 
+TLanguageFiles ReadLanguageFiles(const std::string& legendName, const std::string& labelName,
+                                 const std::string& tableName)
+{
+    TLanguageFiles files;
+    files.Legends = ReadWhole(legendName);
+    files.Tables = ReadWhole(tableName);
+    LoadIndexFile(files.LabelIndex, files.LabelFile, labelName, kLabelRecordSize);
+    if (!files.LabelIndex || !files.LabelFile)
+        throw vcl::EReadError("Cannot read the labels of " + labelName);
+    return files;
+}
+
+void UseLanguageFiles(TLanguageFiles files)
+{
+    LegendTexts = std::move(files.Legends);
+    TableTexts = std::move(files.Tables);
+    LabelIndex = std::move(files.LabelIndex);
+    LabelFile = std::move(files.LabelFile);
+    UpdateFigureCount();
+}
+
 void LoadLanguageFilesApart(const std::string& legendName, const std::string& labelName, const std::string& tableName,
                             const std::function<void(const std::exception&)>& report)
 {

@@ -63,6 +63,20 @@ void CloseAtlasData();
 // and replace the old ones only when both could be read, so a failed
 // language switch never mixes the languages; the error is then passed on.
 void LoadLanguageFiles(const std::string& legendName, const std::string& labelName, const std::string& tableName);
+// The three language files of one language, read but not yet in use.
+struct TLanguageFiles {
+    std::unique_ptr<vcl::TMemoryStream> Legends;
+    std::unique_ptr<vcl::TMemoryStream> Tables;
+    std::unique_ptr<vcl::TMemoryStream> LabelIndex;
+    std::unique_ptr<vcl::TFileStream> LabelFile;
+};
+// Reads the three files whole (the label file's index part, its file kept
+// open); raises when one cannot be read or the label file has no index.
+TLanguageFiles ReadLanguageFiles(const std::string& legendName, const std::string& labelName,
+                                 const std::string& tableName);
+// The files read take the place of the loaded ones; the current figure's
+// label record is then to be loaded again.
+void UseLanguageFiles(TLanguageFiles files);
 // The three language files each on its own, for the start-up, where no other
 // language is loaded: a file already loaded is kept, one that cannot be read
 // is reported and left empty, and the others are still read.

@@ -96,6 +96,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     AddLabelListHandlers(handlers);
     AddIndexHandlers(handlers);
     AddQuizHandlers(handlers);
+    AddOptionsHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());

@@ -12,7 +12,8 @@
 // MainContents.cpp (the contents page), MainTables.cpp (the abbreviation
 // tables and the tables page), MainGoTo.cpp (the go-to dialog),
 // MainLabels.cpp (the label list, pointing at markers, pop-up labels),
-// MainIndex.cpp (the index and glossary page).
+// MainIndex.cpp (the index and glossary page),
+// MainOptions.cpp and MainLanguage.cpp (options and the language switch).
 
 #include "pages/FigureNavigation.h"
 #include "pages/LegendPanes.h"
@@ -414,6 +415,13 @@ public:
     // The keys of the contents and tables pages before the illustration
     // page's.
     void ChainPageKeys();
+    // ---- Options and language (MainOptions.cpp, MainLanguage.cpp) ----
+    void AddOptionsHandlers(vcl::TLayoutHandlers& handlers);
+    void pmOptionenClick(vcl::TObject* sender);
+    // Changes to the language Language now names; false, with Language
+    // and the settings back at oldLanguage and a message, when its files
+    // cannot be read.
+    bool SwitchLanguage(int16_t oldLanguage);
 
     // ---- Label list, marker hover and pop-up labels (MainLabels.cpp) ----
     // The label of the marker under the pointer and that marker; -1 none.
