@@ -9,6 +9,11 @@ namespace zafirel {
 
 struct TLanguageSet {
     TLanguageFiles Files; // legends, labels, tables
+    // Files whose loaders read them again when they are put in place; each
+    // was read whole here.
+    std::string ChapterIndex;
+    std::string Abbreviations;
+    std::string TableList;
     std::string HelpFile; // "" when the language has none
 };
 

@@ -7,9 +7,11 @@
 #include "pages/Main.h"
 
 #include "controls/KSButton.h"
+#include "pages/ContentsPage.h"
 #include "pages/LanguageSet.h"
 #include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
+#include "pages/TablesPage.h"
 #include "windows/Frage.h"
 #include "windows/StartupState.h"
 
@@ -48,6 +50,12 @@ TLanguageSet ReadLanguageSet(const std::string& langDir)
     TLanguageSet set;
     set.Files = ReadLanguageFiles(LanguageFile(".kdl", langDir), LanguageFile(".kdu", langDir),
                                   LanguageFile(".kdt", langDir));
+    // Read through once: a file that cannot be read stops the switch here.
+    set.ChapterIndex = LanguageFile(".kdi", langDir);
+    set.Abbreviations = LanguageFile(".kdy", langDir);
+    set.TableList = LanguageFile(".kdv", langDir);
+    for (const std::string* name : {&set.ChapterIndex, &set.Abbreviations, &set.TableList})
+        ReadTextLines(*name);
     set.HelpFile = LanguageFile(".hlp", langDir);
     return set;
 }
@@ -70,37 +78,47 @@ bool T_Main::SwitchLanguage(int16_t oldLanguage)
         return false;
     }
 
-    // Everything read: the new language takes over.
+    // Everything read: the new language takes over. The loaders below
+    // change nothing of their part when they fail after all (a file gone
+    // since it was read): that is reported and the rest goes on.
     LangDir = newLangDir;
     UseLanguageFiles(std::move(set.Files));
+    auto report = [](const std::exception& e) { vcl::Application()->HandleException(e); };
+    try {
+        ReloadChapterIndex(set.ChapterIndex, *pmHauptkapitel);
+    } catch (const std::exception& e) {
+        report(e);
+    }
+    LoadAbbreviationFile(report);
+    LoadTableFile();
+    SizeTableRows(*dgTab);
     vcl::Application()->SetHelpFile(set.HelpFile);
 
-    // The figure's labels and its table button follow on every page.
+    // Every page follows, the shown one as the user sees it change and the
+    // others for when they are shown next: the figure's labels and table
+    // button, the chapter with its titles, row and legend, the tables
+    // page's rows and pane.
+    const int16_t page = PageIndex();
     if (CurrentFigure() >= 0) {
         const auto entry = static_cast<uint16_t>(CurrentFigure() + 1);
         LoadFigureLabels(CurrentFigure(), *dgRundum);
         ubTab->SetEnabled(HasTableText(entry) && !QuizActive);
+        if (page == kIllustrationPage) {
+            dgRundum->SetRow(0);
+            dgRundum->Invalidate();
+            // The table button turned to its other row and clicked turns
+            // back and shows the legend or the table in the new language.
+            ubTab->SetAktRow(ubTab->GetAktRow() == kLegendShownRow ? kTableShownRow : kLegendShownRow);
+            ubTabClick(ubTab);
+        } else {
+            ShowLegend(FigureLegend, entry,
+                       ubTab->GetAktRow() == kTableShownRow ? kLegendModeTable : kLegendModeFigure);
+        }
     }
-    switch (PageIndex()) {
-    case kContentsPage:
-        if (dgIconInh->Tag() >= 0)
-            ShowLegend(ContentsLegend, static_cast<uint16_t>(dgIconInh->Tag() + dgIconInh->Col() + 1),
-                       kLegendModeList);
-        break;
-    case kIllustrationPage:
-        dgRundum->SetRow(0);
-        dgRundum->Invalidate();
-        // The table button turned to its other row and clicked turns back
-        // and shows the legend or the table in the new language.
-        ubTab->SetAktRow(ubTab->GetAktRow() == kLegendShownRow ? kTableShownRow : kLegendShownRow);
-        ubTabClick(ubTab);
-        break;
-    case kTablesPage:
+    ShowFirstChapter();
+    if (page == kTablesPage)
         dgTab->SetRow(0);
-        break;
-    default:
-        break;
-    }
+    RefreshTablesPage();
     if (QuizActive) {
         sbQuizNext->SetCaption(LoadText(kQuizNextText));
         sbQuizBeenden->SetCaption(LoadText(kQuizEndText));

@@ -13,6 +13,7 @@
 #include "legend/Legend.h"
 #include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
+#include "pages/TablesPage.h"
 #include "windows/Frage.h"
 #include "windows/Optionen.h"
 
@@ -24,7 +25,9 @@
 #include "platform/user/Messages.h"
 #include "platform/user/Messaging.h"
 
+#include <filesystem>
 #include <string>
+#include <utility>
 
 namespace zafirel {
 namespace {
@@ -61,17 +64,24 @@ protected:
     }
 
     // An English language directory beside the German data: its legends,
-    // tables and labels. labels false leaves its label file out.
-    void WriteEnglishFiles(bool labels)
+    // tables, labels, chapters, abbreviations and list of tables; leftOut
+    // names a file not written.
+    void WriteEnglishFiles(const std::string& leftOut = "")
     {
-        dir_.Write("cd/EL/Zafi21.kdl", test::TextFile({"Figure zero", "Figure one"}));
-        dir_.Write("cd/EL/Zafi21.kdt", test::TextFile({"", ""}));
-        if (labels) {
-            dir_.Write("cd/EL/Zafi21.kdu",
-                       storetest::LabelFile({storetest::MakeLabelRecord({{'p', 100, 100, 0, 1}, {'a', 300, 200, 45, 2}},
-                                                             {{"Bone", {1}}, {"Nerve", {2}}}, {}, 439, 400)
-                                                 .Data()}));
-        }
+        const std::string labels = storetest::LabelFile({storetest::MakeLabelRecord(
+            {{'p', 100, 100, 0, 1}, {'a', 300, 200, 45, 2}}, {{"Bone", {1}}, {"Nerve", {2}}}, {}, 439, 400)
+                                                             .Data()});
+        const std::pair<const char*, std::string> files[] = {
+            {"kdl", test::TextFile({"Figure zero", "Figure one"})},
+            {"kdt", test::TextFile({"", ""})},
+            {"kdu", labels},
+            {"kdi", ""},
+            {"kdy", "!Abbreviations\r\n"},
+            {"kdv", "Table one\xB6" "1\r\n"},
+        };
+        for (const auto& [extension, content] : files)
+            if (leftOut != extension)
+                dir_.Write(std::string("cd/EL/Zafi21.") + extension, content);
     }
     std::string FigureLegendText() const
     {
@@ -145,7 +155,7 @@ TEST_F(OptionsMainTest, ConfirmingGermanOrEnglishKeepsTheLanguageAndAnyOtherBeco
 
 TEST_F(OptionsMainTest, TheLanguageSwitchReloadsTheFilesAndTheFigure)
 {
-    WriteEnglishFiles(true);
+    WriteEnglishFiles();
     ASSERT_EQ(FigureLegendText(), "Abbildung null");
     Language = 2;
     ASSERT_TRUE(main_->SwitchLanguage(3));
@@ -153,27 +163,36 @@ TEST_F(OptionsMainTest, TheLanguageSwitchReloadsTheFilesAndTheFigure)
     EXPECT_EQ(FigureLegendText(), "Figure zero");
     EXPECT_EQ(LabelText(1), "Bone") << "the shown figure's labels in the new language";
     EXPECT_EQ(main_->ubTab->GetAktRow(), 1) << "the legend, as before the switch";
+    ASSERT_TRUE(TableList.has_value());
+    ASSERT_EQ(TableList->size(), 1u);
+    EXPECT_EQ(TableList->front().Title, "Table one");
 }
 
 TEST_F(OptionsMainTest, ALanguageThatCannotBeReadLeavesEverythingAsItWas)
 {
-    WriteEnglishFiles(false);
-    IniFile->WriteInteger(kSettingsSection, key::Sprache, 2);
+    const std::string germanLabels = LabelText(1);
     vcl::Application()->CreateForm(_Frage);
-    // The message is a modal box: a close waiting in the queue answers it.
-    win::PostMessage(_Frage->Handle(), win::WM_CLOSE, 0, 0);
-    const std::string labelsBefore = LabelText(1);
-    Language = 2;
-    EXPECT_FALSE(main_->SwitchLanguage(1));
-    EXPECT_EQ(_Frage->Caption(), "Sprache") << "the message, in the language kept";
-    EXPECT_FALSE(_Frage->Visible()) << "and answered";
-    EXPECT_EQ(Language, 1);
-    EXPECT_EQ(LangDir, "DL\\");
-    EXPECT_EQ(IniFile->ReadInteger(kSettingsSection, key::Sprache, 0), 1);
-    EXPECT_EQ(LabelText(1), labelsBefore);
-    main_->ubTabClick(nullptr);
-    main_->ubTabClick(nullptr);
-    EXPECT_EQ(FigureLegendText(), "Abbildung null") << "the old legends stay loaded";
+    // The labels, the list of tables, the chapters missing in turn.
+    for (const char* missing : {"kdu", "kdv", "kdi"}) {
+        SCOPED_TRACE(missing);
+        WriteEnglishFiles(missing);
+        IniFile->WriteInteger(kSettingsSection, key::Sprache, 2);
+        // The message is a modal box: a close waiting in the queue answers it.
+        _Frage->SetCaption("");
+        win::PostMessage(_Frage->Handle(), win::WM_CLOSE, 0, 0);
+        Language = 2;
+        EXPECT_FALSE(main_->SwitchLanguage(1));
+        EXPECT_EQ(_Frage->Caption(), "Sprache") << "the message, in the language kept";
+        EXPECT_FALSE(_Frage->Visible()) << "and answered";
+        EXPECT_EQ(Language, 1);
+        EXPECT_EQ(LangDir, "DL\\");
+        EXPECT_EQ(IniFile->ReadInteger(kSettingsSection, key::Sprache, 0), 1);
+        EXPECT_EQ(LabelText(1), germanLabels);
+        main_->ubTabClick(nullptr);
+        main_->ubTabClick(nullptr);
+        EXPECT_EQ(FigureLegendText(), "Abbildung null") << "the old legends stay loaded";
+        std::filesystem::remove_all(dir_ / "cd/EL");
+    }
     _Frage->Free();
 }
 

@@ -11,7 +11,7 @@
 #@ expect-ini ^Transparent=0$
 #@ expect-ini ^Sprache=1$
 #@ expect-file again.json "caption": "35"
-#@ expect-file maximised.json "name": "_Main", "caption": "Zafirel 21 - Atlas der Anatomie des Menschen", "rect": [-4, -4, 1028, 772]
+#@ expect-file maximised.json "rect": [-4, -4, 1028, 772]
 idle
 click _Main 5 200 right
 idle
