@@ -1,8 +1,10 @@
 // The language switch of the running program: every language file of the
-// new language read first, into objects of their own; only when all could
-// be read do they take the old ones' place and every list, text and
-// caption follows. A language whose files cannot be read leaves the
-// program, and the settings file, in the old language with a message.
+// new language read first, into objects of their own (the legends, labels,
+// tables, index and glossary), or at least read through once (chapters,
+// abbreviations, list of tables); only when all could be read do they take
+// the old ones' place and every list, text and caption follows. A language
+// whose files cannot be read leaves the program, and the settings file, in
+// the old language with a message.
 
 #include "pages/Main.h"
 
@@ -18,9 +20,11 @@
 #include "data/AtlasFiles.h"
 #include "data/AtlasLanguage.h"
 #include "data/AtlasStore.h"
+#include "data/SearchList.h"
 #include "data/Texts.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DrawGrid.h"
+#include "platform/vcl/Exceptions.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/vcl/SpeedButton.h"
 #include "viewer/LabelList.h"
@@ -64,8 +68,12 @@ bool T_Main::SwitchLanguage(int16_t oldLanguage)
 {
     const std::string newLangDir = LanguageDirectory(Language);
     TLanguageSet set;
+    TSearchListPair searchLists;
     try {
         set = ReadLanguageSet(newLangDir);
+        searchLists = OpenSearchLists(newLangDir);
+        if (!searchLists.Complete())
+            throw vcl::EReadError("Cannot read the index or the glossary of " + newLangDir);
     } catch (const std::exception& e) {
         const int16_t wanted = Language;
         Language = oldLanguage;
@@ -89,6 +97,7 @@ bool T_Main::SwitchLanguage(int16_t oldLanguage)
     } catch (const std::exception& e) {
         report(e);
     }
+    InstallSearchLists(std::move(searchLists));
     LoadAbbreviationFile(report);
     LoadTableFile();
     SizeTableRows(*dgTab);
@@ -116,6 +125,10 @@ bool T_Main::SwitchLanguage(int16_t oldLanguage)
         }
     }
     ShowFirstChapter();
+    // The searches run again for the texts typed; the index pane follows
+    // the hit chosen when the hits are drawn.
+    edRegChange(this);
+    edGlosChange(this);
     if (page == kTablesPage)
         dgTab->SetRow(0);
     RefreshTablesPage();

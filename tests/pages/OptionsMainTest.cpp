@@ -6,10 +6,13 @@
 
 #include "LegendPanesTestFile.h"
 
+#include "data/SearchListFixture.h"
+
 #include "controls/KSButton.h"
 #include "data/AtlasLanguage.h"
 #include "data/AtlasStore.h"
 #include "data/LabelRecord.h"
+#include "data/SearchList.h"
 #include "legend/Legend.h"
 #include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
@@ -78,6 +81,8 @@ protected:
             {"kdi", ""},
             {"kdy", "!Abbreviations\r\n"},
             {"kdv", "Table one\xB6" "1\r\n"},
+            {"kdr", listtest::Encoded({{"Bone", "1 1"}})},
+            {"kdg", listtest::Encoded({{"anterior", "in front"}})},
         };
         for (const auto& [extension, content] : files)
             if (leftOut != extension)
@@ -166,14 +171,17 @@ TEST_F(OptionsMainTest, TheLanguageSwitchReloadsTheFilesAndTheFigure)
     ASSERT_TRUE(TableList.has_value());
     ASSERT_EQ(TableList->size(), 1u);
     EXPECT_EQ(TableList->front().Title, "Table one");
+    ASSERT_TRUE(IndexList && GlossaryList);
+    EXPECT_EQ(IndexList->Rows, 1) << "the English index";
+    EXPECT_EQ(GlossaryList->Rows, 1);
 }
 
 TEST_F(OptionsMainTest, ALanguageThatCannotBeReadLeavesEverythingAsItWas)
 {
     const std::string germanLabels = LabelText(1);
     vcl::Application()->CreateForm(_Frage);
-    // The labels, the list of tables, the chapters missing in turn.
-    for (const char* missing : {"kdu", "kdv", "kdi"}) {
+    // The labels, the list of tables, the chapters, the glossary missing in turn.
+    for (const char* missing : {"kdu", "kdv", "kdi", "kdg"}) {
         SCOPED_TRACE(missing);
         WriteEnglishFiles(missing);
         IniFile->WriteInteger(kSettingsSection, key::Sprache, 2);
