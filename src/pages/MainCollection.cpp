@@ -2,6 +2,7 @@
 
 #include "pages/Main.h"
 
+#include "controls/SystemButtons.h"
 #include "windows/Sammlung.h"
 
 #include "platform/vcl/MenuItem.h"
@@ -17,6 +18,7 @@ void T_Main::pmSammlungClick(vcl::TObject*)
 {
     if (!_Sammlung)
         return;
+    _Sammlung->rbSammlung->SetRolledUp(false);
     if (_Sammlung->Visible())
         _Sammlung->Hide();
     else

@@ -5,6 +5,9 @@
 #include "windows/StartupState.h"
 #include "windows/ViewerCommand.h"
 
+#include "controls/CaptionBar.h"
+#include "controls/CaptionBarItems.h"
+#include "controls/SystemButtons.h"
 #include "data/AtlasStore.h"
 #include "data/Texts.h"
 #include "data/Thumbnails.h"
@@ -65,6 +68,8 @@ T_Sammlung::T_Sammlung(vcl::TComponent* owner) : vcl::TForm(owner)
     handlers.Add("FormCreate", this, &T_Sammlung::FormCreate);
     handlers.Add("FormDestroy", this, &T_Sammlung::FormDestroy);
     handlers.Add("FormKeyDown", this, &T_Sammlung::FormKeyDown);
+    handlers.Add("FormActivate", this, &T_Sammlung::FormActivate);
+    handlers.Add("FormDeactivate", this, &T_Sammlung::FormDeactivate);
     handlers.Add("dgSammlungDrawCell", this, &T_Sammlung::dgSammlungDrawCell);
     handlers.Add("dgSammlungDblClick", this, &T_Sammlung::dgSammlungDblClick);
     handlers.Add("dgSammlungMouseDown", this, &T_Sammlung::dgSammlungMouseDown);
@@ -98,6 +103,10 @@ void T_Sammlung::FormCreate(vcl::TObject*)
     sbDeleteAll = LayoutComponent<vcl::TSpeedButton>(*this, "sbDeleteAll");
     sbClose = LayoutComponent<vcl::TSpeedButton>(*this, "sbClose");
     pmRechts = LayoutComponent<vcl::TPopupMenu>(*this, "pmRechts");
+    cbSammlung = LayoutComponent<TQVCaptionBar>(*this, "cbSammlung");
+    bgSammlung = LayoutComponent<TQVCaptionBarGlyph>(*this, "bgSammlung");
+    rbSammlung = LayoutComponent<TQVCaptionBarRollupButton>(*this, "rbSammlung");
+    sbSammlung = LayoutComponent<TQVCaptionBarSystemButton>(*this, "sbSammlung");
 
     path_ = WinDir + "Zafi21.sam";
     std::string keptAs;
@@ -113,12 +122,15 @@ void T_Sammlung::FormCreate(vcl::TObject*)
         break;
     }
 
+    // The window ends with its last button, whatever frame its caption bar gives it.
+    SetClientHeight(sbClose->Top() + sbClose->Height());
     SetWidth(win::GetSystemMetrics(win::SM_CXVSCROLL) + 78);
     SetLeft(win::GetSystemMetrics(win::SM_CXSCREEN) - Width() + 1);
     SetTop(win::GetSystemMetrics(win::SM_CYSCREEN) - Height() + 1);
     dgSammlung->SetWidth(Width() - 2);
     for (vcl::TSpeedButton* button : {sbZeigen, sbHinzu, sbLoeschen, sbDeleteAll, sbClose})
         button->SetWidth(Width());
+    sbSammlung->SetBevelWidth(1);
     CountChanged();
     dgSammlung->SetRow(0);
     SetCaptions();
@@ -132,6 +144,7 @@ void T_Sammlung::FormDestroy(vcl::TObject*)
 void T_Sammlung::SetCaptions()
 {
     SetCaption(LoadText(kTitleText));
+    bgSammlung->SetCaption(LoadText(kTitleText));
     sbZeigen->SetCaption(LoadText(kShowText));
     sbHinzu->SetCaption(LoadText(kAddText));
     sbLoeschen->SetCaption(LoadText(kDeleteText));
@@ -259,6 +272,16 @@ void T_Sammlung::pmRechtsPopup(vcl::TObject*)
     win::POINT p{};
     win::GetCursorPos(&p);
     win::SendMessage(MainHandle, WM_VIEWERCOMMAND, vcPopupMenu, win::MAKELPARAM(static_cast<win::WORD>(p.x), static_cast<win::WORD>(p.y)));
+}
+
+void T_Sammlung::FormActivate(vcl::TObject*)
+{
+    bgSammlung->GetFont()->SetColor(vcl::clCaptionText);
+}
+
+void T_Sammlung::FormDeactivate(vcl::TObject*)
+{
+    bgSammlung->GetFont()->SetColor(vcl::clInactiveCaptionText);
 }
 
 void T_Sammlung::FormKeyDown(vcl::TObject*, win::WORD& key, vcl::TShiftState)

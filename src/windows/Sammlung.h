@@ -22,6 +22,11 @@ class TSpeedButton;
 
 namespace zafirel {
 
+class TQVCaptionBar;
+class TQVCaptionBarGlyph;
+class TQVCaptionBarRollupButton;
+class TQVCaptionBarSystemButton;
+
 // The drag-start Y outside a drag.
 inline constexpr int16_t kNoCollectionDrag = static_cast<int16_t>(0x8000);
 
@@ -37,6 +42,10 @@ public:
     vcl::TSpeedButton* sbDeleteAll = nullptr;
     vcl::TSpeedButton* sbClose = nullptr;
     vcl::TPopupMenu* pmRechts = nullptr;
+    TQVCaptionBar* cbSammlung = nullptr;
+    TQVCaptionBarGlyph* bgSammlung = nullptr;
+    TQVCaptionBarRollupButton* rbSammlung = nullptr;
+    TQVCaptionBarSystemButton* sbSammlung = nullptr;
 
     // Adds the figure at the end; a figure collected already is selected
     // instead. A 1,401st figure is refused with a message.
@@ -50,6 +59,8 @@ public:
 
     void FormCreate(vcl::TObject* sender);
     void FormDestroy(vcl::TObject* sender);
+    void FormActivate(vcl::TObject* sender);
+    void FormDeactivate(vcl::TObject* sender);
     void FormKeyDown(vcl::TObject* sender, win::WORD& key, vcl::TShiftState shift);
     void dgSammlungDrawCell(vcl::TObject* sender, int col, int row, const win::RECT& rect,
                             vcl::TGridDrawState state);

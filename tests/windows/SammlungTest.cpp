@@ -9,6 +9,8 @@
 #include "windows/ViewerCommand.h"
 
 #include "controls/ButtonGlyphs.h"
+#include "controls/CaptionBarItems.h"
+#include "controls/SystemButtons.h"
 #include "data/AtlasLanguage.h"
 #include "data/AtlasStore.h"
 #include "data/CollectionFile.h"
@@ -22,6 +24,8 @@
 #include "platform/kernel/PathMap.h"
 #include "platform/kernel/TempDir.h"
 #include "platform/user/Session.h"
+#include "platform/user/Messaging.h"
+#include "platform/user/SysCommands.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/VirtualKeys.h"
 #include "platform/vcl/DrawGrid.h"
@@ -278,6 +282,22 @@ TEST_F(SammlungTest, ReadsADamagedFileAsFarAsItIsSoundAndKeepsTheOriginal)
     Close();
     EXPECT_EQ(OnDisk(), (std::vector<int>{5, 7, 8}));
     EXPECT_EQ(ReadText(dir_ / "Zafi21.sam.damaged"), damaged);
+}
+
+TEST_F(SammlungTest, ItsCaptionBarRollsItUpAndItsCloseButtonHidesIt)
+{
+    Open();
+    window->Show();
+    EXPECT_EQ(window->bgSammlung->Caption(), "Sammlung");
+    EXPECT_TRUE(window->bgSammlung->AllowDragging());
+    const int clientHeight = window->ClientHeight();
+    EXPECT_EQ(clientHeight, 387);
+    window->rbSammlung->SetRolledUp(true);
+    EXPECT_EQ(window->ClientHeight(), 0) << "rolled up to its bar";
+    window->rbSammlung->SetRolledUp(false);
+    EXPECT_EQ(window->ClientHeight(), clientHeight);
+    win::SendMessage(window->Handle(), win::WM_SYSCOMMAND, win::SC_CLOSE, 0);
+    EXPECT_FALSE(window->Visible()) << "closing only hides the window";
 }
 
 } // namespace
