@@ -117,6 +117,10 @@ void TForm::Release()
 
 void TForm::RunEvent(const TNotifyEvent& event)
 {
+    // A form on its way out runs its OnDestroy and nothing after it: the
+    // handlers would meet controls and members that are going or gone.
+    if (destroyed_ && &event != &OnDestroy)
+        return;
     if (TNotifyEvent handler = event)
         handler(this);
 }

@@ -443,5 +443,29 @@ TEST_F(FormTest, ShowAndHideEventsAndActivation)
     EXPECT_TRUE(second->Active());
 }
 
+TEST_F(FormTest, AFormOnItsWayOutRunsItsOnDestroyAndNoEventAfter)
+{
+    // The handlers use a control of the form, which is gone once its
+    // window goes and the active form is deactivated.
+    for (bool freed : {true, false}) {
+        auto* form = new TForm(nullptr);
+        form->SetBounds(10, 10, 200, 150);
+        Strings log;
+        form->OnDestroy = [&](TObject*) { log.push_back("destroy"); };
+        form->OnDeactivate = [&](TObject*) { log.push_back("deactivate"); };
+        form->OnHide = [&](TObject*) { log.push_back("hide"); };
+        form->OnResize = [&](TObject*) { log.push_back("resize"); };
+        form->AfterConstruction();
+        form->Show();
+        ASSERT_TRUE(form->Active());
+        log.clear();
+        if (freed)
+            form->Free();
+        else
+            delete form;
+        EXPECT_EQ(log, Strings{"destroy"}) << (freed ? "Free" : "delete");
+    }
+}
+
 } // namespace
 } // namespace zf::test
