@@ -7,6 +7,7 @@
 #include "platform/vcl/Image.h"
 #include "platform/vcl/Label.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace zafirel {
@@ -72,6 +73,7 @@ void T_Frage::Prepare(const TQuestion& q)
 {
     SetCaption(q.Caption);
     laFrage->SetCaption(q.Message);
+    FitMessage();
     bbOK->SetCaption(q.OkCaption);
     const TQuestionButtons place = PlaceQuestionButtons(ClientWidth(), bbOK->Width(), q.HasCancel);
     bbOK->SetLeft(place.OkLeft);
@@ -83,6 +85,24 @@ void T_Frage::Prepare(const TQuestion& q)
     imFrage->SetVisible(q.HasCancel);
     imAusrufe->SetVisible(!q.HasCancel);
     SetActiveControl(bbOK);
+}
+
+void T_Frage::FitMessage()
+{
+    // The box as laid out holds two lines; a longer message makes the label
+    // and the box taller instead of being cut off. The box is used again,
+    // so each question starts from the laid-out size.
+    constexpr int kLabelHeight = 49;
+    constexpr int kButtonTop = 76;
+    constexpr int kClientHeight = 112;
+    laFrage->SetAutoSize(true);
+    const int needed = laFrage->Height();
+    laFrage->SetAutoSize(false);
+    const int grow = std::max(0, needed - kLabelHeight);
+    laFrage->SetHeight(kLabelHeight + grow);
+    bbOK->SetTop(kButtonTop + grow);
+    bbAbbruch->SetTop(kButtonTop + grow);
+    SetClientHeight(kClientHeight + grow);
 }
 
 bool QuestionBox(std::string_view text)

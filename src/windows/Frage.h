@@ -48,6 +48,9 @@ public:
 
     // Sets the box up for the question; ShowModal then asks it.
     void Prepare(const TQuestion& question);
+
+private:
+    void FitMessage();
 };
 
 // The question box, made at start and kept until the end.

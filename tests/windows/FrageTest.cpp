@@ -89,6 +89,17 @@ TEST_F(QuestionBoxTest, AQuestionShowsTwoButtonsAndTheQuestionImageANoticeOneBut
     EXPECT_EQ(box.bbOK->Left(), 180);
     EXPECT_EQ(box.ClientWidth(), 438);
     EXPECT_EQ(box.ClientHeight(), 112);
+
+    // A message of more lines than the box holds makes it taller, and the
+    // next short one gives it back its size.
+    box.Prepare(SplitQuestion("Quiz|Beantwortet: 12\nRichtig: 7\nIm zweiten Versuch: 2\nFalsch: 3|OK"));
+    EXPECT_GT(box.laFrage->Height(), 49);
+    EXPECT_EQ(box.bbOK->Top(), 76 + box.laFrage->Height() - 49);
+    EXPECT_EQ(box.ClientHeight(), 112 + box.laFrage->Height() - 49);
+    box.Prepare(SplitQuestion("Quiz|Fertig.|OK"));
+    EXPECT_EQ(box.laFrage->Height(), 49);
+    EXPECT_EQ(box.bbOK->Top(), 76);
+    EXPECT_EQ(box.ClientHeight(), 112);
 }
 
 } // namespace
