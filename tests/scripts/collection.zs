@@ -1,8 +1,9 @@
 # The collection window on the demo atlas: opened from the main menu, three
-# figures added from the illustration page (figures 1, 2a and 2b), the first
-# dragged onto the third (order 2a, 2b, 1), the middle one shown, the
-# selected one deleted, the window rolled up to its bar and down again, then
-# the program started again with the same collection.
+# figures added from three pages (the contents page's thumbnail, figure 1;
+# the tables page's first table, figure 10; the illustration page's figure
+# 2a), the first dragged onto the third (order 10, 2a, 1), the middle one
+# shown, the selected one deleted, the window rolled up to its bar and down
+# again, then the program started again with the same collection.
 # Key pixels: the selection's blue frame on the row the drag dropped on; the
 # bar alone after the roll-up, the desktop below it; after the restart the
 # two figures left, and the third row empty.
@@ -20,11 +21,18 @@ idle
 key s
 key Return
 idle
+# The contents page adds its selected thumbnail's figure.
+click pbLaeufer 12 60
+idle
 click sbHinzu 20 10
 idle
-click ubAbbNext 8 8
+# The tables page adds the selected table's figure.
+click pbLaeufer 12 380
 idle
 click sbHinzu 20 10
+idle
+# The illustration page adds the figure shown.
+click pbLaeufer 12 150
 idle
 click ubAbbNext 8 8
 idle
