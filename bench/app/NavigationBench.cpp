@@ -76,6 +76,7 @@ void BM_GotoEveryFigure(benchmark::State& state)
     std::vector<uint8_t> rgb;
     int32_t worstFigure = -1;
     double worst = 0;
+    double worstRatio = 0; // the figure that costs most beside its own decoding
     for (auto _ : state) {
         gotoMs.clear();
         pngMs.clear();
@@ -91,8 +92,11 @@ void BM_GotoEveryFigure(benchmark::State& state)
                 worstFigure = f;
             }
             const gdi::Bitmap* shown = main.Illustration.PictureBmp.PixelData();
-            if (shown && shown->Width() > 0)
+            if (shown && shown->Width() > 0) {
                 pngMs.push_back(Millis(DecodePng(gdi::EncodePng(*shown), rgb)));
+                if (pngMs.back() > 0)
+                    worstRatio = std::max(worstRatio, gotoMs.back() / pngMs.back());
+            }
         }
         state.SetIterationTime(std::chrono::duration<double>(pass).count());
     }
@@ -102,6 +106,9 @@ void BM_GotoEveryFigure(benchmark::State& state)
     state.counters["goto_worst_figure"] = worstFigure;
     state.counters["png_decode_median_ms"] = Median(pngMs);
     state.counters["png_decode_worst_ms"] = pngMs.empty() ? 0 : *std::max_element(pngMs.begin(), pngMs.end());
+    const double pngMedian = Median(pngMs);
+    state.counters["ratio_median_vs_png"] = pngMedian > 0 ? Median(gotoMs) / pngMedian : 0;
+    state.counters["ratio_worst_vs_png"] = worstRatio;
 
     main.Free();
     zafirel::IniFile.reset();

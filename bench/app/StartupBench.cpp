@@ -12,6 +12,7 @@
 #include "windows/StartupState.h"
 
 #include "../FullAtlasDir.h"
+#include "../Ratio.h"
 
 #include "platform/kernel/Clock.h"
 #include "platform/user/Session.h"
@@ -19,6 +20,9 @@
 #include "platform/vcl/Form.h"
 
 #include <sys/resource.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -41,6 +45,17 @@ void FreshWindowManager()
     zf::user::ResetWindowManager();
 }
 
+void BareWindow()
+{
+    FreshWindowManager();
+    auto* form = new vcl::TForm(nullptr);
+    form->SetBounds(100, 100, 640, 480);
+    form->Show();
+    form->Repaint();
+    form->Free();
+}
+
+// Beside the bare window, made and freed the same way.
 void BM_StartToFirstIdle(benchmark::State& state)
 {
     const std::string dir = Atlas().dir.string() + "/";
@@ -49,7 +64,9 @@ void BM_StartToFirstIdle(benchmark::State& state)
     zafirel::CdDir = dir;
     zafirel::LangDir = "DL\\";
     zafirel::IniFile = std::make_unique<vcl::TIniFile>(dir + "KD.INI");
+    std::vector<double> starts;
     for (auto _ : state) {
+        const auto start = benchratio::Clock::now();
         FreshWindowManager();
         vcl::TApplication* app = vcl::Application();
         app->CreateForm(zafirel::_Main);
@@ -59,25 +76,22 @@ void BM_StartToFirstIdle(benchmark::State& state)
         bool done = true;
         app->OnIdle(app, done);
         benchmark::DoNotOptimize(zafirel::_Startbild);
+        starts.push_back(benchratio::Micros(benchratio::Clock::now() - start));
         state.PauseTiming();
         zafirel::_Main->Free();
         state.ResumeTiming();
     }
     zafirel::IniFile.reset();
     state.counters["peak_rss_MiB"] = PeakResidentMiB();
+    std::nth_element(starts.begin(), starts.begin() + starts.size() / 2, starts.end());
+    benchratio::Report(state, "bare_window", starts[starts.size() / 2], benchratio::MedianMicros(BareWindow, 31));
 }
 BENCHMARK(BM_StartToFirstIdle)->Unit(benchmark::kMillisecond);
 
 void BM_BareWindow(benchmark::State& state)
 {
-    for (auto _ : state) {
-        FreshWindowManager();
-        auto* form = new vcl::TForm(nullptr);
-        form->SetBounds(100, 100, 640, 480);
-        form->Show();
-        form->Repaint();
-        form->Free();
-    }
+    for (auto _ : state)
+        BareWindow();
 }
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
 

@@ -10,8 +10,11 @@
 
 #include "platform/gdi/BmpFile.h"
 
+#include "../Ratio.h"
+
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -103,17 +106,27 @@ void BM_Unpack(benchmark::State& state, const Picture& picture)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(picture.bmp.size()));
 }
 
-// Unpacking and reading into the picture bitmap, as a figure is opened.
+// Unpacking and reading into the picture bitmap, as a figure is opened; a
+// zoom that scales the stored picture beside the zoom that reads it as it is.
 void BM_UnpackAndRead(benchmark::State& state, const Picture& picture, int zoom)
 {
     vcl::TMemoryStream out;
     vcl::TBitmap bitmap;
-    for (auto _ : state) {
+    auto read = [&](int32_t at) {
         zafirel::UnpackBitmap(zafirel::ByteView(picture.packed.data(), picture.packed.size()), out);
-        zafirel::ReadZoomedBitmap(bitmap, out, zoom);
+        zafirel::ReadZoomedBitmap(bitmap, out, at);
         benchmark::DoNotOptimize(bitmap.Handle());
-    }
+    };
+    benchratio::LoopTimer timer;
+    timer.Start();
+    for (auto _ : state)
+        read(zoom);
+    const double own = timer.Stop(state);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(picture.bmp.size()));
+    const int32_t unscaled = zoom <= 100 ? 100 : 200;
+    if (unscaled != zoom)
+        benchratio::Report(state, "at" + std::to_string(unscaled), own,
+                           benchratio::MedianMicros([&] { read(unscaled); }));
 }
 
 void BM_SequenceFrame(benchmark::State& state)

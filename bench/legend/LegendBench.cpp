@@ -3,6 +3,8 @@
 
 #include "LongLegend.h"
 
+#include "../Ratio.h"
+
 #include "legend/Legend.h"
 
 #include "platform/vcl/Bitmap.h"
@@ -59,34 +61,56 @@ void BM_LegendPaintPane(benchmark::State& state)
 }
 BENCHMARK(BM_LegendPaintPane)->Unit(benchmark::kMillisecond);
 
+// The legend's characters without markup, one TextOut per laid-out line.
+struct PlainText {
+    PlainText()
+    {
+        LegendStartup();
+        for (const TLegendLine& line : v.view->Lines) {
+            LegendToText(v.view, line.First, static_cast<int16_t>(line.Last - line.First + 1));
+            lines.emplace_back(TextBuffer);
+        }
+        vcl::TCanvas& canvas = *v.bitmap.Canvas();
+        canvas.Font()->SetName("Arial");
+        canvas.Font()->SetSize(9);
+        canvas.Brush()->SetStyle(vcl::bsClear);
+    }
+    ~PlainText() { LegendShutdown(); }
+    void Draw()
+    {
+        vcl::TCanvas& canvas = *v.bitmap.Canvas();
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            canvas.TextOut(2, static_cast<int>(k) * 14, lines[k]);
+    }
+
+    LongView v{kPageHeight, kPrintView};
+    std::vector<std::string> lines;
+};
+
+// Every row, beside the same characters as plain text lines.
 void BM_LegendDrawAllRows(benchmark::State& state)
 {
-    LongView v(kPageHeight, kPrintView);
-    for (auto _ : state)
-        for (int row = 1; row <= v.view->LineCount; ++row)
-            LegendDrawRow(v.view, static_cast<uint16_t>(row), 0, false);
-    state.counters["lines"] = v.view->LineCount;
+    double own = 0;
+    {
+        LongView v(kPageHeight, kPrintView);
+        benchratio::LoopTimer timer;
+        timer.Start();
+        for (auto _ : state)
+            for (int row = 1; row <= v.view->LineCount; ++row)
+                LegendDrawRow(v.view, static_cast<uint16_t>(row), 0, false);
+        own = timer.Stop(state);
+        state.counters["lines"] = v.view->LineCount;
+    }
+    PlainText plain;
+    benchratio::Report(state, "plain_text", own, benchratio::MedianMicros([&] { plain.Draw(); }));
 }
 BENCHMARK(BM_LegendDrawAllRows)->Unit(benchmark::kMillisecond);
 
-// The legend's characters without markup, one TextOut per laid-out line.
 void BM_PlainTextAllRows(benchmark::State& state)
 {
-    LongView v(kPageHeight, kPrintView);
-    LegendStartup();
-    std::vector<std::string> lines;
-    for (const TLegendLine& line : v.view->Lines) {
-        LegendToText(v.view, line.First, static_cast<int16_t>(line.Last - line.First + 1));
-        lines.emplace_back(TextBuffer);
-    }
-    vcl::TCanvas& canvas = *v.bitmap.Canvas();
-    canvas.Font()->SetName("Arial");
-    canvas.Font()->SetSize(9);
-    canvas.Brush()->SetStyle(vcl::bsClear);
+    PlainText plain;
     for (auto _ : state)
-        for (std::size_t k = 0; k < lines.size(); ++k)
-            canvas.TextOut(2, static_cast<int>(k) * 14, lines[k]);
-    LegendShutdown();
+        plain.Draw();
 }
 BENCHMARK(BM_PlainTextAllRows)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 
 #include "../FullAtlasDir.h"
 #include "../PngDecode.h"
+#include "../Ratio.h"
 
 #include "platform/gdi/PngFile.h"
 #include "platform/kernel/Clock.h"
@@ -68,6 +69,8 @@ void BM_FigureReadUnpackCompose(benchmark::State& state)
     TIllustration illustration;
     illustration.BoxWidth = 439;
     illustration.BoxHeight = 400;
+    benchratio::LoopTimer timer;
+    timer.Start();
     for (auto _ : state) {
         ResetPictureCache();
         ReadFigureEntry(a.figure);
@@ -76,8 +79,18 @@ void BM_FigureReadUnpackCompose(benchmark::State& state)
         auto composed = ComposeWorkBitmap(illustration, TComposeOptions{});
         benchmark::DoNotOptimize(composed.get());
     }
+    const double own = timer.Stop(state);
     state.counters["picture_px"] =
         static_cast<double>(illustration.PictureBmp.Width()) * illustration.PictureBmp.Height();
+    // Beside memcpy of the shown picture's bytes.
+    const size_t bytes = static_cast<size_t>(illustration.PictureBmp.Width()) * illustration.PictureBmp.Height() *
+                         sizeof(gdi::Pixel);
+    std::vector<uint8_t> from(bytes, 1), to(bytes);
+    benchratio::Report(state, "memcpy", own, benchratio::MedianMicros([&] {
+                           std::memcpy(to.data(), from.data(), bytes);
+                           benchmark::DoNotOptimize(to.data());
+                           benchmark::ClobberMemory();
+                       }, 101));
 }
 BENCHMARK(BM_FigureReadUnpackCompose)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
