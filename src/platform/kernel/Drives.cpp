@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <mutex>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "platform/kernel/Cp1252.h"
 
@@ -152,8 +157,31 @@ DriveTable DriveTable::FromMounts(const std::vector<Mount>& mounts, std::string_
 
 DriveTable DriveTable::Current()
 {
-    const char* overrides = std::getenv("ZAFIREL_DRIVES");
-    return FromMounts(ReadMounts(), overrides ? overrides : "");
+    const char* variable = std::getenv("ZAFIREL_DRIVES");
+    const std::string overrides = variable ? variable : "";
+    // Every path the program maps asks for the drives: the table is made
+    // again only when the mounts change (the kernel flags an open mount
+    // table then) or the variable does.
+    struct Cache {
+        std::mutex mutex;
+        int watch = -2; // -2: not opened yet, -1: cannot be watched
+        std::optional<DriveTable> table;
+        std::string overrides;
+    };
+    static Cache* cache = new Cache; // used until the very end of the run
+    std::lock_guard lock(cache->mutex);
+    if (cache->watch == -2)
+        cache->watch = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    bool changed = cache->watch < 0 || !cache->table || cache->overrides != overrides;
+    if (!changed) {
+        pollfd p{cache->watch, POLLPRI, 0};
+        changed = ::poll(&p, 1, 0) != 0;
+    }
+    if (changed) {
+        cache->table = FromMounts(ReadMounts(), overrides);
+        cache->overrides = overrides;
+    }
+    return *cache->table;
 }
 
 DriveTable DriveTable::Of(std::vector<Drive> drives, std::vector<NetworkShare> shares)

@@ -136,4 +136,26 @@ TEST(DriveTypes, AnswerFromTheCurrentTable)
     EXPECT_EQ(win::GetLogicalDrives(), 0b1111100u);
 }
 
+TEST(DriveTypes, TheCurrentTableFollowsTheVariable)
+{
+    // The table is kept between calls; a changed variable makes it afresh.
+    TempDir dir;
+    const std::string cdrom = "D=cdrom:" + dir.Path();
+    const std::string fixed = "E=" + dir.Path();
+    for (int round = 0; round < 2; ++round) {
+        {
+            ScopedEnv env("ZAFIREL_DRIVES", cdrom.c_str());
+            EXPECT_EQ(win::GetDriveType(3), win::DRIVE_REMOTE);
+            EXPECT_EQ(win::GetDriveType(3), win::DRIVE_REMOTE);
+            EXPECT_EQ(win::GetDriveType(4), 0u);
+        }
+        {
+            ScopedEnv env("ZAFIREL_DRIVES", fixed.c_str());
+            EXPECT_EQ(win::GetDriveType(3), 0u);
+            EXPECT_EQ(win::GetDriveType(4), win::DRIVE_FIXED);
+            EXPECT_EQ(DriveTable::Current().Find('E')->root, dir.Path());
+        }
+    }
+}
+
 } // namespace
