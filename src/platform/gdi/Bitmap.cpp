@@ -1,6 +1,7 @@
 #include "platform/gdi/Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace gdi {
@@ -10,23 +11,46 @@ bool Bitmap::IsValidSize(int64_t width, int64_t height)
     return width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
-Bitmap::Bitmap(int width, int height, BitmapFormat format, Pixel fill)
+void FillPixels(Pixel* first, size_t count, Pixel value)
+{
+    if (value == 0) {
+        std::memset(first, 0, count * sizeof(Pixel));
+        return;
+    }
+    // A few pixels one by one, then the filled part copied onto the rest,
+    // doubling each time.
+    const size_t start = std::min<size_t>(count, 16);
+    for (size_t i = 0; i < start; ++i)
+        first[i] = value;
+    for (size_t done = start; done < count;) {
+        const size_t n = std::min(done, count - done);
+        std::memcpy(first + done, first, n * sizeof(Pixel));
+        done += n;
+    }
+}
+
+Bitmap::Bitmap(int width, int height, BitmapFormat format, UnfilledTag)
     : width_(width), height_(height), format_(format)
 {
     if (!IsValidSize(width, height))
         throw std::invalid_argument("bitmap size out of range");
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    const Pixel value = Normalize(fill);
-    // Black, the common fill of pictures about to be overwritten, is one memset.
-    if (value == 0)
-        pixels_ = std::vector<Pixel>(count);
-    else
-        pixels_.assign(count, value);
+    pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+}
+
+Bitmap::Bitmap(int width, int height, BitmapFormat format, Pixel fill)
+    : Bitmap(width, height, format, UnfilledTag{})
+{
+    Fill(fill);
+}
+
+Bitmap Bitmap::Unfilled(int width, int height, BitmapFormat format)
+{
+    return Bitmap(width, height, format, UnfilledTag{});
 }
 
 void Bitmap::Fill(Pixel p)
 {
-    std::fill(pixels_.begin(), pixels_.end(), Normalize(p));
+    FillPixels(pixels_.data(), pixels_.size(), Normalize(p));
 }
 
 } // namespace gdi

@@ -13,7 +13,11 @@
 
 #include "platform/kernel/WinTypes.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <span>
 #include <vector>
 
@@ -51,6 +55,9 @@ enum class BitmapFormat : uint8_t {
     Rgb32,
 };
 
+// Sets count pixels from first to value, at the speed of memset and memcpy.
+void FillPixels(Pixel* first, size_t count, Pixel value);
+
 class Bitmap {
 public:
     // Largest accepted picture, so sizes from files cannot exhaust memory.
@@ -61,6 +68,8 @@ public:
     Bitmap() = default;
     // Throws std::invalid_argument when the size is not valid.
     Bitmap(int width, int height, BitmapFormat format = BitmapFormat::Rgb32, Pixel fill = kBlackPixel);
+    // A bitmap whose pixels are not set, for a decoder that writes every one.
+    static Bitmap Unfilled(int width, int height, BitmapFormat format = BitmapFormat::Rgb32);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -85,10 +94,36 @@ public:
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
+    // Makes its elements without zeroing them: the constructors fill them once.
+    template <class T>
+    struct UnsetAllocator : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UnsetAllocator<U>;
+        };
+        UnsetAllocator() = default;
+        template <class U>
+        UnsetAllocator(const UnsetAllocator<U>&) noexcept
+        {
+        }
+        template <class U>
+        void construct(U* p) noexcept
+        {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* p, Args&&... args)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    struct UnfilledTag {};
+    Bitmap(int width, int height, BitmapFormat format, UnfilledTag);
+
     int width_ = 0;
     int height_ = 0;
     BitmapFormat format_ = BitmapFormat::Rgb32;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, UnsetAllocator<Pixel>> pixels_;
 };
 
 } // namespace gdi

@@ -203,7 +203,8 @@ std::optional<DecodedBmp> Decode(std::span<const uint8_t> data, std::string* err
         outWidth = size->first;
         outHeight = size->second;
     }
-    out.bitmap = Bitmap(outWidth, outHeight, mono ? BitmapFormat::Monochrome : BitmapFormat::Rgb32);
+    // Every pixel is written below.
+    out.bitmap = Bitmap::Unfilled(outWidth, outHeight, mono ? BitmapFormat::Monochrome : BitmapFormat::Rgb32);
     const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
     // Indexed pixels through one table of finished pixels; an index past a
     // short colour table is black rather than a read past it.

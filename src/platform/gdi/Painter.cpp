@@ -52,7 +52,7 @@ void PaintSolid(DeviceContext& dc, const Region& deviceRegion, Pixel color, int 
 {
     ForEachClippedSpan(dc, deviceRegion, [&](Pixel* row, int x1, int x2, int) {
         if (rop2 == win::R2_COPYPEN) {
-            std::fill(row + x1, row + x2, color);
+            FillPixels(row + x1, static_cast<size_t>(x2 - x1), color);
             return;
         }
         for (int x = x1; x < x2; ++x)
