@@ -40,14 +40,6 @@ void RunIfSet(const F& step, A... args)
         step(args...);
 }
 
-// What going to a figure and the viewer command need of features built on
-// their own (windrose); each feature sets its
-// hooks, and an empty hook is skipped. Figures are internal numbers from 0.
-struct TNavigationFeatureHooks {
-    std::function<int32_t(int32_t figure)> NeighborDirections; // the windrose's direction bits
-};
-inline TNavigationFeatureHooks NavigationHooks;
-
 class TFigureNavigation {
 public:
     int32_t CurrentFigure() const { return current_; }

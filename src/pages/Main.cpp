@@ -97,6 +97,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     AddIndexHandlers(handlers);
     AddQuizHandlers(handlers);
     AddOptionsHandlers(handlers);
+    AddStripHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());

@@ -13,7 +13,8 @@
 // tables and the tables page), MainGoTo.cpp (the go-to dialog),
 // MainLabels.cpp (the label list, pointing at markers, pop-up labels),
 // MainIndex.cpp (the index and glossary page),
-// MainOptions.cpp and MainLanguage.cpp (options and the language switch).
+// MainOptions.cpp and MainLanguage.cpp (options and the language switch),
+// MainStrip.cpp (the overview strip and the windrose icon).
 
 #include "pages/FigureNavigation.h"
 #include "pages/LegendPanes.h"
@@ -453,6 +454,17 @@ public:
     void dgRundumDblClick(vcl::TObject* sender);
     void pmRechtsPopup(vcl::TObject* sender);
     void AppShowHint(std::string& hintStr, bool& canShow, vcl::THintInfo& hintInfo);
+    // ---- Overview strip and windrose icon (MainStrip.cpp) ----
+    void AddStripHandlers(vcl::TLayoutHandlers& handlers);
+    void pbStrichPaint(vcl::TObject* sender);
+    void pbStrichMouseMove(vcl::TObject* sender, vcl::TShiftState shift, int x, int y);
+    void pbStrichMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    // The figure's neighbours collected; the icon and its menu item follow.
+    void UpdateWindrose(int32_t figure);
+    void pbWindrosePaint(vcl::TObject* sender);
+    void pbWindroseMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    void pbWindroseMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+
     // The label looked up in the index page; nothing for a label that refers
     // to the legend. pageFirst: the page is shown before the text is written.
     void LookUpLabel(int16_t label, bool pageFirst);
@@ -504,6 +516,12 @@ public:
 
 private:
     bool labelPressedInPane_ = false;
+
+    // The strip takes the mouse and paints only for a figure with a strip
+    // picture while the label list shows.
+    bool StripActive();
+    int16_t StripPictureLeft();
+    int16_t StripTargetAt(int x, int y);
 
     void FindLayoutComponents();
     void EndZoomKnobDrag();

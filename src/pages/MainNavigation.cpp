@@ -72,7 +72,6 @@ void T_Main::AddNavigationHandlers(vcl::TLayoutHandlers& handlers)
 
 void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
 {
-    const TNavigationFeatureHooks& hooks = NavigationHooks;
     const uint16_t entry = EntryOf(figure);
     TGotoFigureSteps steps;
     steps.QuizSummary = [this] {
@@ -134,14 +133,7 @@ void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)
         if (_Sammlung)
             _Sammlung->SelectFigure(figure);
     };
-    steps.UpdateWindrose = [&, figure] {
-        const int32_t directions = hooks.NeighborDirections ? hooks.NeighborDirections(figure) : 0;
-        if (directions != pbWindrose->Tag()) {
-            pbWindrose->SetTag(directions);
-            pbWindrose->Repaint();
-        }
-        pmWindrose->SetEnabled(pbWindrose->Tag() > 0);
-    };
+    steps.UpdateWindrose = [this, figure] { UpdateWindrose(figure); };
     steps.RestartQuiz = [this] {
         if (QuizActive)
             QuizStep(true);

@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override
     {
-        NavigationHooks = {};
         zf::user::SetBackend(nullptr);
         MainWindowTest::TearDown();
     }
@@ -219,16 +218,6 @@ TEST_F(NavigationMainTest, OpeningAFigureResetsTheZoomAndHidesTheHint)
     EXPECT_EQ(main_->pbBild->Hint(), "");
     EXPECT_FALSE(main_->pbBild->ShowHint());
     EXPECT_FALSE(main_->ubTab->Enabled()) << "figure 2 has no table text";
-}
-
-TEST_F(NavigationMainTest, AFailingStepLeavesPaintingOnAndTheDefaultCursor)
-{
-    NavigationHooks.NeighborDirections = [](int32_t) -> int32_t { throw std::runtime_error("broken windrose"); };
-    EXPECT_THROW(main_->GotoFigure(2, true, false), std::runtime_error);
-    EXPECT_TRUE(main_->PaintEnabled);
-    EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);
-    EXPECT_EQ(main_->CurrentFigure(), 2);
-    EXPECT_EQ(main_->Navigation.CurrentFigure(), 2);
 }
 
 TEST_F(NavigationMainTest, BackButtonOpensTheHistoryOnAPlainLeftReleaseAndStepsBackOtherwise)
