@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace gdi {
 class Bitmap;
@@ -75,6 +76,15 @@ struct CursorShape {
     win::POINT hotSpot;
 };
 
+// What the clipboard gives the system clipboard: its text (UTF-8) and its
+// picture as PNG and BMP files, each empty when the clipboard lacks it.
+struct ClipboardOffer {
+    bool hasText = false;
+    std::string text;
+    std::vector<uint8_t> png;
+    std::vector<uint8_t> bmp;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -104,6 +114,9 @@ public:
     virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
     virtual bool HasSystemClipboard() const { return false; }
     virtual void SetClipboardText(const std::string& utf8) {}
+    // The clipboard's new contents for the system clipboard; a backend that
+    // carries only text takes the text.
+    virtual void SetClipboard(const ClipboardOffer& offer) { SetClipboardText(offer.text); }
 };
 
 // The backend in use. Without one, a plain virtual screen of 1024 x 768

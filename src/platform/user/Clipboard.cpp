@@ -1,6 +1,9 @@
 #include "platform/user/Clipboard.h"
 
+#include "platform/gdi/BitmapObject.h"
+#include "platform/gdi/BmpFile.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/PngFile.h"
 #include "platform/kernel/Cp1252.h"
 #include "platform/user/Backend.h"
 #include "platform/user/Messages.h"
@@ -85,6 +88,23 @@ void PullSystemText()
     Store(win::CF_TEXT, MakeTextHandle(std::move(cp)));
 }
 
+// The text and the picture as other programs take them.
+ClipboardOffer SystemOffer()
+{
+    ClipboardOffer offer;
+    if (const std::string* text = TextOfHandle(Stored(win::CF_TEXT))) {
+        offer.hasText = true;
+        offer.text = kernel::Cp1252ToUtf8(*text);
+    }
+    if (const gdi::Bitmap* picture = gdi::BitmapPixels(reinterpret_cast<win::HBITMAP>(Stored(win::CF_BITMAP)))) {
+        if (!picture->IsEmpty()) {
+            offer.png = gdi::EncodePng(*picture);
+            offer.bmp = gdi::EncodeBmp(*picture, 24);
+        }
+    }
+    return offer;
+}
+
 } // namespace
 
 win::HANDLE MakeTextHandle(std::string text)
@@ -142,10 +162,8 @@ BOOL CloseClipboard()
     if (b.changed) {
         b.changed = false;
         Backend& backend = CurrentBackend();
-        if (backend.HasSystemClipboard()) {
-            const std::string* text = TextOfHandle(Stored(CF_TEXT));
-            backend.SetClipboardText(text ? kernel::Cp1252ToUtf8(*text) : std::string());
-        }
+        if (backend.HasSystemClipboard())
+            backend.SetClipboard(SystemOffer());
     }
     return TRUE;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The clipboard. Text (CF_TEXT, Windows-1252) goes to the backend's system
-// clipboard when it has one; everything is also kept in memory, which is
-// all there is headless. Bitmaps and palettes put on the clipboard belong
+// The clipboard. Text (CF_TEXT, Windows-1252) and the picture (CF_BITMAP,
+// as PNG and BMP files) go to the backend's system clipboard when it has
+// one; everything is also kept in memory, which is all there is headless. Bitmaps and palettes put on the clipboard belong
 // to it from then on and are deleted when it is emptied.
 
 #include "platform/user/UserTypes.h"

@@ -6,6 +6,7 @@
 
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/backend/sdl/SdlSelection.h"
+#include "platform/backend/sdl/X11Clipboard.h"
 #include "platform/gdi/Colors.h"
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Shapes.h"
@@ -29,6 +30,7 @@
 #include "platform/user/WindowTree.h"
 
 #include <SDL.h>
+#include <png.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -499,8 +501,66 @@ TEST_F(SdlDesktopTest, TheSystemClipboardCarriesText)
     EXPECT_STREQ(text, "Gr\xC3\xB6\xC3\x9F" "e");
     SDL_free(text);
 
-    SDL_SetClipboardText("5 \xC2\xB5m");
+    // Another program takes the clipboard.
+    std::unique_ptr<zf::sdl::X11Clipboard> other = zf::sdl::X11Clipboard::Open(server_->Display());
+    ASSERT_NE(other, nullptr);
+    zf::user::ClipboardOffer offer;
+    offer.hasText = true;
+    offer.text = "5 \xC2\xB5m";
+    other->Offer(offer);
     EXPECT_EQ(zf::user::ClipboardTextNow(), std::optional<std::string>("5 \xB5m"));
+}
+
+TEST_F(SdlDesktopTest, TextAndPictureCopiedTogetherAreReadBackFromTheServer)
+{
+    HWND hwnd = CreateTop(100, 80, 300, 200);
+    // A picture of 3 x 2 pixels: red, green, blue over black, white, grey.
+    HBITMAP picture = CreateBitmap(3, 2, 1, 32, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, picture);
+    const COLORREF colours[2][3] = {{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)},
+                                    {RGB(0, 0, 0), RGB(255, 255, 255), RGB(128, 128, 128)}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            SetPixel(dc, x, y, colours[y][x]);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ASSERT_TRUE(OpenClipboard(hwnd));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, zf::user::MakeTextHandle("Abb. 1\r\n\r\n\r\nCaput [Kopf]"));
+    SetClipboardData(CF_BITMAP, picture);
+    CloseClipboard();
+
+    const std::string display = server_->Display();
+    auto read = [&](const char* target) {
+        std::optional<std::vector<uint8_t>> bytes = zf::sdl::X11Clipboard::Read(display, target);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(none)");
+    };
+    const std::string targets = read("TARGETS");
+    EXPECT_NE(targets.find("UTF8_STRING\n"), std::string::npos) << targets;
+    EXPECT_NE(targets.find("image/png\n"), std::string::npos) << targets;
+    EXPECT_NE(targets.find("image/bmp\n"), std::string::npos) << targets;
+    EXPECT_EQ(read("UTF8_STRING"), "Abb. 1\r\n\r\n\r\nCaput [Kopf]");
+    // The files are the picture's pixels.
+    const std::string png = read("image/png");
+    const std::vector<uint8_t> pngBytes(png.begin(), png.end());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, pngBytes.data(), pngBytes.size())) << "image/png is a PNG file";
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    ASSERT_EQ(image.width, 3u);
+    ASSERT_EQ(image.height, 2u);
+    EXPECT_EQ(std::vector<uint8_t>(rgb.begin(), rgb.begin() + 9), (std::vector<uint8_t>{255, 0, 0, 0, 255, 0, 0, 0, 255}));
+    EXPECT_EQ(std::vector<uint8_t>(rgb.begin() + 9, rgb.end()), (std::vector<uint8_t>{0, 0, 0, 255, 255, 255, 128, 128, 128}));
+    const std::string bmp = read("image/bmp");
+    ASSERT_GE(bmp.size(), 54u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    // And SDL, like any other program, reads the text the program serves.
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "Abb. 1\r\n\r\n\r\nCaput [Kopf]");
+    SDL_free(text);
 }
 
 TEST_F(SdlDesktopTest, ThePointerIsWarpedAndConfined)

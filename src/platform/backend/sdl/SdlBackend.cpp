@@ -14,6 +14,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <string_view>
 #include <cstdio>
 
 namespace zf::sdl {
@@ -70,11 +71,15 @@ SdlBackend::SdlBackend()
     wakeEvent_ = SDL_RegisterEvents(1);
     watcher_ = std::make_unique<FdWatcher>(wakeEvent_);
     SDL_StartTextInput();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "x11")
+        x11Clipboard_ = X11Clipboard::Open();
 }
 
 SdlBackend::~SdlBackend()
 {
     watcher_.reset();
+    x11Clipboard_.reset();
     byId_.clear();
     windows_.clear();
 }
@@ -329,6 +334,10 @@ void SdlBackend::ConfinePointer(const RECT* screenRect)
 
 std::optional<std::string> SdlBackend::ClipboardText()
 {
+    if (x11Clipboard_) {
+        if (std::optional<std::string> own = x11Clipboard_->OwnText())
+            return own;
+    }
     if (!SDL_HasClipboardText())
         return std::nullopt;
     char* text = SDL_GetClipboardText();
@@ -340,6 +349,14 @@ std::optional<std::string> SdlBackend::ClipboardText()
 void SdlBackend::SetClipboardText(const std::string& utf8)
 {
     SDL_SetClipboardText(utf8.c_str());
+}
+
+void SdlBackend::SetClipboard(const user::ClipboardOffer& offer)
+{
+    if (x11Clipboard_)
+        x11Clipboard_->Offer(offer);
+    else
+        SDL_SetClipboardText(offer.text.c_str());
 }
 
 } // namespace zf::sdl

@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/SdlDesktopWindow.h"
 #include "platform/backend/sdl/SdlFdWatcher.h"
 #include "platform/backend/sdl/SdlInputTranslator.h"
+#include "platform/backend/sdl/X11Clipboard.h"
 #include "platform/user/Backend.h"
 
 #include <map>
@@ -45,6 +46,7 @@ public:
     std::optional<std::string> ClipboardText() override;
     bool HasSystemClipboard() const override { return true; }
     void SetClipboardText(const std::string& utf8) override;
+    void SetClipboard(const user::ClipboardOffer& offer) override;
 
     // The desktop window showing a top-level window; nullptr while it has
     // never been visible.
@@ -77,6 +79,8 @@ private:
     CursorCache cursors_;
     InputTranslator input_;
     std::unique_ptr<FdWatcher> watcher_;
+    // On X11: the clipboard with its picture; null elsewhere (text alone).
+    std::unique_ptr<X11Clipboard> x11Clipboard_;
 
     // What the desktop asked for while its events were read, done after.
     win::HWND focusGained_ = nullptr;
