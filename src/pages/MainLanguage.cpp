@@ -15,6 +15,7 @@
 #include "pages/MainLegends.h"
 #include "pages/TablesPage.h"
 #include "windows/Frage.h"
+#include "windows/Sammlung.h"
 #include "windows/StartupState.h"
 
 #include "data/AtlasFiles.h"
@@ -138,6 +139,8 @@ bool T_Main::SwitchLanguage(int16_t oldLanguage)
     }
     UpdateCaption(PageIndex());
     ArrangeControls(this);
+    if (_Sammlung)
+        _Sammlung->SetCaptions();
     Invalidate();
     return true;
 }

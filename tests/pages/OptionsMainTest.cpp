@@ -19,8 +19,12 @@
 #include "pages/TablesPage.h"
 #include "windows/Frage.h"
 #include "windows/Optionen.h"
+#include "windows/Sammlung.h"
+#include "controls/CaptionBarItems.h"
 
+#include "platform/kernel/PathMap.h"
 #include "platform/vcl/BitBtn.h"
+#include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/CheckBox.h"
 #include "platform/vcl/GroupBox.h"
 #include "platform/vcl/MaskEdit.h"
@@ -174,6 +178,23 @@ TEST_F(OptionsMainTest, TheLanguageSwitchReloadsTheFilesAndTheFigure)
     ASSERT_TRUE(IndexList && GlossaryList);
     EXPECT_EQ(IndexList->Rows, 1) << "the English index";
     EXPECT_EQ(GlossaryList->Rows, 1);
+}
+
+TEST_F(OptionsMainTest, TheLanguageSwitchGivesTheCollectionWindowItsTexts)
+{
+    WriteEnglishFiles();
+    WinDir = kernel::ToWindowsPath(dir_.MakeDirs("win")) + "\\";
+    auto collection = std::make_unique<T_Sammlung>(nullptr);
+    collection->AfterConstruction();
+    _Sammlung = collection.get();
+    ASSERT_EQ(collection->bgSammlung->Caption(), "Sammlung");
+    Language = 2;
+    ASSERT_TRUE(main_->SwitchLanguage(1));
+    EXPECT_EQ(collection->bgSammlung->Caption(), "Collection");
+    EXPECT_EQ(collection->sbZeigen->Caption(), "Show");
+    EXPECT_EQ(collection->sbDeleteAll->Caption(), "Delete all");
+    collection.reset();
+    WinDir.clear();
 }
 
 TEST_F(OptionsMainTest, ALanguageThatCannotBeReadLeavesEverythingAsItWas)

@@ -115,6 +115,11 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
         style |= WS_CAPTION | WS_CLIPSIBLINGS; // overlapped windows always have a caption
 
     auto rec = std::make_unique<WindowRecord>();
+    // Handles count up and are never used again; the one that means "every
+    // top-level window" is passed over, or a long run would one day make a
+    // window whose messages go to all the others.
+    if (S().nextHandle == reinterpret_cast<uintptr_t>(HWND_BROADCAST))
+        ++S().nextHandle;
     HWND hwnd = ToHandle(S().nextHandle++);
     rec->handle = hwnd;
     rec->cls = cls;

@@ -3,6 +3,7 @@
 
 #include "WindowTestSupport.h"
 
+#include "platform/user/Messaging.h"
 #include "platform/user/Painting.h"
 #include "platform/user/WindowStyles.h"
 
@@ -82,6 +83,28 @@ TEST_F(WindowTest, DestroyingTheWindowInsideItsOwnHandlerIsSafe)
     EXPECT_FALSE(IsWindow(a));
     PostMessage(a, WM_USER, 0, 0); // to a window that is gone: refused
     Pump();
+}
+
+TEST_F(WindowTest, NoWindowGetsTheHandleThatMeansEveryWindow)
+{
+    // Handles are never used twice, so a long run walks past the broadcast
+    // handle; the window made there must still get its messages alone.
+    HWND other = CreateTop(WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, "Other");
+    int otherCalls = 0;
+    On(other, WM_USER, [&](HWND, WPARAM, LPARAM) -> LRESULT {
+        ++otherCalls;
+        return 0;
+    });
+    HWND last = nullptr;
+    while (reinterpret_cast<uintptr_t>(last) < 0x10000) {
+        HWND h = CreateTop(WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, "Passing");
+        ASSERT_NE(h, HWND_BROADCAST);
+        if (last)
+            DestroyWindow(last);
+        last = h;
+    }
+    SendMessage(last, WM_USER, 0, 0);
+    EXPECT_EQ(otherCalls, 0);
 }
 
 TEST(RegisterWindowMessage, SameNameSameNumberFromC000)
