@@ -28,7 +28,9 @@ struct TWindroseEntry {
     uint8_t Directions = 0;
     int16_t Figure = -1;
 };
-inline constexpr int kWindroseRoom = 5;
+// Room for more neighbours than the dialog shows at once: it scrolls
+// through the rest rather than leave them out.
+inline constexpr int kWindroseRoom = 32;
 // The neighbours of the current figure in file order; WindroseCount say how many.
 extern std::array<TWindroseEntry, kWindroseRoom> WindroseTable;
 extern uint8_t WindroseCount;

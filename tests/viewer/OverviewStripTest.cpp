@@ -135,8 +135,12 @@ TEST(CollectNeighborsTest, EveryGroupOfTheFigureInFileOrder)
 
 TEST(CollectNeighborsTest, NeighboursOutsideTheAtlasBeyondTheRoomOrCutOffAreLeftOut)
 {
-    Bytes file = WindroseFile({{2, 0}, {40, 1}, {65535, 2}, {1, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 32}});
-    EXPECT_EQ(Collect(file, 2), 4);
+    std::vector<std::pair<uint16_t, uint8_t>> records = {{2, 0}, {40, 1}, {65535, 2}};
+    for (int k = 0; k < kWindroseRoom; ++k)
+        records.push_back({static_cast<uint16_t>(k % 19), 4});
+    records.push_back({7, 32}); // one more than there is room for
+    Bytes file = WindroseFile(records);
+    EXPECT_EQ(Collect(file, 2, 40), 4);
     EXPECT_EQ(WindroseCount, kWindroseRoom);
     Bytes cut = WindroseFile({{2, 0}, {1, 16}});
     cut.U16(3);
