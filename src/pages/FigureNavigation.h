@@ -32,7 +32,7 @@ struct TGotoFigureSteps {
     std::function<void()> RestartQuiz;
 };
 
-// Runs a step or hook when it is set.
+// Runs a step when it is set.
 template <class F, class... A>
 void RunIfSet(const F& step, A... args)
 {

@@ -98,6 +98,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     AddQuizHandlers(handlers);
     AddOptionsHandlers(handlers);
     AddStripHandlers(handlers);
+    AddWindroseHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());

@@ -14,7 +14,8 @@
 // MainLabels.cpp (the label list, pointing at markers, pop-up labels),
 // MainIndex.cpp (the index and glossary page),
 // MainOptions.cpp and MainLanguage.cpp (options and the language switch),
-// MainStrip.cpp (the overview strip and the windrose icon).
+// MainStrip.cpp (the overview strip and the windrose icon),
+// MainWindrose.cpp (the windrose dialog).
 
 #include "pages/FigureNavigation.h"
 #include "pages/LegendPanes.h"
@@ -464,6 +465,11 @@ public:
     void pbWindrosePaint(vcl::TObject* sender);
     void pbWindroseMouseDown(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
     void pbWindroseMouseUp(vcl::TObject* sender, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y);
+    // ---- Windrose dialog (MainWindrose.cpp) ----
+    void AddWindroseHandlers(vcl::TLayoutHandlers& handlers);
+    // The neighbours offered in the windrose dialog above the picture's
+    // left edge; the one chosen is shown.
+    void pmWindroseClick(vcl::TObject* sender);
 
     // The label looked up in the index page; nothing for a label that refers
     // to the legend. pageFirst: the page is shown before the text is written.

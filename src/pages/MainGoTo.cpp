@@ -3,11 +3,12 @@
 
 #include "pages/Main.h"
 
+#include "pages/DialogRun.h"
+
 #include "windows/GeheZu.h"
 
 #include "data/AtlasStore.h"
 #include "platform/vcl/PaintBox.h"
-#include "platform/vcl/Screen.h"
 
 namespace zafirel {
 
@@ -15,26 +16,11 @@ namespace {
 
 constexpr vcl::TModalResult kChosen = 1;
 
-// The dialog freed and its reference cleared however the command ends.
-class TGoToRun {
-public:
-    TGoToRun() { vcl::Screen()->SetCursor(vcl::crHourGlass); }
-    ~TGoToRun()
-    {
-        if (_GeheZu)
-            _GeheZu->Free();
-        _GeheZu = nullptr;
-        vcl::Screen()->SetCursor(vcl::crDefault);
-    }
-    TGoToRun(const TGoToRun&) = delete;
-    TGoToRun& operator=(const TGoToRun&) = delete;
-};
-
 } // namespace
 
 void T_Main::pmGeheZuClick(vcl::TObject*)
 {
-    TGoToRun run;
+    TDialogRun<T_GeheZu> run(_GeheZu);
     GotoIndex = static_cast<int16_t>(CurrentFigure());
     if (!_GeheZu)
         _GeheZu = new T_GeheZu(nullptr, FigureCount);

@@ -124,7 +124,8 @@ void T_Main::pbWindroseMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftStat
         pbWindrose->SetTag(pbWindrose->Tag() & kDirectionBits);
         pbWindrose->Repaint();
     }
-    // A release on the icon with neighbours opens the windrose dialog once it is there.
+    if (x >= 0 && y >= 0 && x < pbWindrose->Width() && y < pbWindrose->Height() && WindroseCount > 0)
+        pmWindroseClick(pbWindrose);
 }
 
 } // namespace zafirel

@@ -220,6 +220,25 @@ TEST_F(NavigationMainTest, OpeningAFigureResetsTheZoomAndHidesTheHint)
     EXPECT_FALSE(main_->ubTab->Enabled()) << "figure 2 has no table text";
 }
 
+TEST_F(NavigationMainTest, AFailingStepLeavesPaintingOnAndTheDefaultCursor)
+{
+    // Figure 2 is collected, and selecting its entry fails.
+    auto* collection = new T_Sammlung(nullptr);
+    collection->AfterConstruction();
+    _Sammlung = collection;
+    collection->AddFigure(2);
+    collection->AddFigure(1);
+    collection->dgSammlung->OnSelectCell = [](vcl::TObject*, int, int, bool&) {
+        throw std::runtime_error("broken collection");
+    };
+    EXPECT_THROW(main_->GotoFigure(2, true, false), std::runtime_error);
+    EXPECT_TRUE(main_->PaintEnabled);
+    EXPECT_EQ(vcl::Screen()->Cursor(), vcl::crDefault);
+    EXPECT_EQ(main_->CurrentFigure(), 2);
+    EXPECT_EQ(main_->Navigation.CurrentFigure(), 2);
+    collection->Free();
+}
+
 TEST_F(NavigationMainTest, BackButtonOpensTheHistoryOnAPlainLeftReleaseAndStepsBackOtherwise)
 {
     main_->ubBackMouseUp(nullptr, vcl::mbRight, {}, 5, 5); // nothing to step back to yet
