@@ -99,6 +99,7 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     AddOptionsHandlers(handlers);
     AddStripHandlers(handlers);
     AddWindroseHandlers(handlers);
+    AddMenuHandlers(handlers);
     LoadFormResource(*this, "Main.txt", handlers);
     FindLayoutComponents();
     LoadResourceIcon("MAINICON", *Icon());
@@ -297,6 +298,7 @@ void T_Main::FormCreate(vcl::TObject*)
                          [this](int page) { nbZafirel->SetPageIndex(page); }},
         kPageCount, kContentsPage, LoadText(kPageBarCaptionsText));
 
+    LocalizeMainMenus();
     laReg->SetCaption(LoadText(kIndexLabelText));
     laGlos->SetCaption(LoadText(kGlossaryLabelText));
     UpdateCaption(kContentsPage);
@@ -325,7 +327,6 @@ void T_Main::FormCreate(vcl::TObject*)
 
     UseLowColorSideBar();
     SetUpIllustrationPage();
-    ChainPageKeys();
     Ready = true;
     ShowFirstChapter();
 }

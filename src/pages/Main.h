@@ -15,7 +15,8 @@
 // MainIndex.cpp (the index and glossary page),
 // MainOptions.cpp and MainLanguage.cpp (options and the language switch),
 // MainStrip.cpp (the overview strip and the windrose icon),
-// MainWindrose.cpp (the windrose dialog).
+// MainWindrose.cpp (the windrose dialog), MainMenus.cpp (the menus
+// and the keyboard).
 
 #include "pages/FigureNavigation.h"
 #include "pages/LegendPanes.h"
@@ -413,10 +414,6 @@ public:
 
     // ---- Go-to dialog (MainGoTo.cpp) ----
     void pmGeheZuClick(vcl::TObject* sender);
-
-    // The keys of the contents and tables pages before the illustration
-    // page's.
-    void ChainPageKeys();
     // ---- Options and language (MainOptions.cpp, MainLanguage.cpp) ----
     void AddOptionsHandlers(vcl::TLayoutHandlers& handlers);
     void pmOptionenClick(vcl::TObject* sender);
@@ -471,6 +468,22 @@ public:
     // left edge; the one chosen is shown.
     void pmWindroseClick(vcl::TObject* sender);
 
+    // ---- Menus and keyboard (MainMenus.cpp) ----
+    void AddMenuHandlers(vcl::TLayoutHandlers& handlers);
+    // Captions and the shortcut table in the language chosen.
+    void LocalizeMainMenus();
+    void FormKeyDown(vcl::TObject* sender, win::WORD& key, vcl::TShiftState shift);
+    void FormKeyPress(vcl::TObject* sender, char& key);
+    void FormKeyUp(vcl::TObject* sender, win::WORD& key, vcl::TShiftState shift);
+    void ubMenuClick(vcl::TObject* sender);
+    void pmMenuPopup(vcl::TObject* sender);
+    void pmIARClick(vcl::TObject* sender);
+    void pmTabellenClick(vcl::TObject* sender);
+    void pmZoomClick(vcl::TObject* sender);
+    void pmEndpunkteClick(vcl::TObject* sender);
+    void pmBeschriftungsLeisteClick(vcl::TObject* sender);
+    void pmHilfeClick(vcl::TObject* sender);
+
     // The label looked up in the index page; nothing for a label that refers
     // to the legend. pageFirst: the page is shown before the text is written.
     void LookUpLabel(int16_t label, bool pageFirst);
@@ -522,6 +535,14 @@ public:
 
 private:
     bool labelPressedInPane_ = false;
+    // Enter went down on the illustration page and is not released yet.
+    bool enterPressed_ = false;
+
+    // The first menu item, in slot order, whose shortcut the key is and
+    // that is visible and enabled, clicked; false when there is none.
+    bool RunShortcut(win::WORD key, vcl::TShiftState shift);
+    // Ctrl+arrow: the figure's legend a row or a column on.
+    void ScrollFigureLegend(win::WORD key);
 
     // The strip takes the mouse and paints only for a figure with a strip
     // picture while the label list shows.

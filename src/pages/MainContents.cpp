@@ -417,16 +417,4 @@ bool T_Main::ContentsKeyDown(win::WORD& key, vcl::TShiftState shift)
     return true;
 }
 
-void T_Main::ChainPageKeys()
-{
-    // The illustration page's keys stay the last ones asked.
-    const vcl::TKeyEvent next = OnKeyDown;
-    OnKeyDown = [this, next](vcl::TObject* sender, win::WORD& key, vcl::TShiftState shift) {
-        if (ContentsKeyDown(key, shift) || TablesKeyDown(key, shift))
-            return;
-        if (next)
-            next(sender, key, shift);
-    };
-}
-
 } // namespace zafirel

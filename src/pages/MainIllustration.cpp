@@ -21,6 +21,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/DrawGrid.h"
+#include "platform/vcl/MenuItem.h"
 #include "platform/vcl/Notebook.h"
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/Screen.h"
@@ -81,10 +82,6 @@ void PlaceStripAndLabelList(T_Main& main)
 void T_Main::SetUpIllustrationPage()
 {
     paZoom->OnCaptureLost = [this] { EndZoomKnobDrag(); };
-    if (!OnKeyDown)
-        OnKeyDown = [this](vcl::TObject*, win::WORD& key, vcl::TShiftState shift) { IllustrationKeyDown(key, shift); };
-    if (!OnKeyPress)
-        OnKeyPress = [this](vcl::TObject*, char& key) { IllustrationKeyPress(key); };
 }
 
 void T_Main::ApplyLoadedPicture()
@@ -99,6 +96,8 @@ void T_Main::ApplyLoadedPicture()
         paZoom->SetBevelOuter(controls.ZoomKnobEnabled ? vcl::bvRaised : vcl::bvNone);
     }
     pbBild->SetCursor(controls.Cursor);
+    pm100->SetEnabled(controls.Zoom100Enabled);
+    pm200->SetEnabled(controls.Zoom200Enabled);
 }
 
 void T_Main::LoadPicture(int32_t zoom, bool compose)

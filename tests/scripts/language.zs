@@ -26,7 +26,7 @@ idle
 shot before-1.png
 click _Main 5 200 right
 idle
-key k
+key c
 idle
 clip before
 click _Main 5 200 right
@@ -38,7 +38,7 @@ idle
 shot after-1.png
 click _Main 5 200 right
 idle
-key k
+key c
 idle
 clip after
 click pbLaeufer 12 50
