@@ -9,8 +9,10 @@
 #include "controls/KSButton.h"
 #include "data/AtlasLanguage.h"
 #include "data/FigurePictures.h"
+#include "data/Notes.h"
 #include "pages/LegendPanes.h"
 #include "pages/MainLegends.h"
+#include "windows/Sammlung.h"
 #include "windows/StartupState.h"
 
 #include "legend/LegendTypes.h"
@@ -18,12 +20,14 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/DrawGrid.h"
 #include "platform/vcl/Edit.h"
+#include "platform/vcl/ListBox.h"
 #include "platform/vcl/Memo.h"
 #include "platform/vcl/MenuItem.h"
 #include "platform/vcl/Notebook.h"
 #include "platform/vcl/PaintBox.h"
 #include "platform/vcl/PopupMenu.h"
 #include "platform/vcl/ScrollBar.h"
+#include "platform/vcl/SpeedButton.h"
 
 #include <string>
 
@@ -185,7 +189,14 @@ void T_Main::FormKeyDown(vcl::TObject*, win::WORD& key, vcl::TShiftState shift)
             FocusIfShowing(*dgReg);
             return;
         }
-        // Enter on the index list opens its hit once the index page is there.
+        if (key == win::VK_RETURN && focus == dgReg) {
+            key = 0;
+            if (dgIconReg->Visible())
+                dgIconRegDblClick(dgIconReg);
+            else
+                lbSieheDblClick(lbSiehe);
+            return;
+        }
         if ((key == win::VK_DOWN || key == win::VK_UP) && (focus == edReg || focus == edGlos)) {
             key = 0;
             FocusIfShowing(focus == edReg ? *dgReg : *dgGlos);
@@ -196,7 +207,9 @@ void T_Main::FormKeyDown(vcl::TObject*, win::WORD& key, vcl::TShiftState shift)
         return;
     if ((key == win::VK_APPS || key == win::VK_F10) && keys == kNoKeys)
         ubMenuClick(ubMenu);
-    // Escape ends a running quiz once the quiz is there.
+    // The key goes on.
+    if (key == win::VK_ESCAPE && QuizActive)
+        sbQuizBeendenClick(sbQuizBeenden);
 }
 
 void T_Main::ScrollFigureLegend(win::WORD key)
@@ -231,8 +244,9 @@ void T_Main::FormKeyUp(vcl::TObject*, win::WORD& key, vcl::TShiftState shift)
     if (!enterPressed_)
         return;
     enterPressed_ = false;
-    // A quiz of kind 1 takes the row as its answer once the quiz is there.
-    if (!QuizActive)
+    if (QuizActive)
+        QuizLabelAnswer(static_cast<int16_t>(dgRundum->Row() + 1));
+    else
         dgRundumMouseUp(nullptr, vcl::mbLeft, shift, 0, 0);
 }
 
@@ -244,7 +258,7 @@ void T_Main::ubMenuClick(vcl::TObject*)
 
 void T_Main::pmMenuPopup(vcl::TObject*)
 {
-    // The collection window's check mark comes with the collection window.
+    pmSammlung->SetChecked(_Sammlung && _Sammlung->Visible());
     if (PageIndex() == kIllustrationPage) {
         const int32_t zoom = pbBild->Tag();
         pm100->SetChecked(zoom == kZoom100);
@@ -254,6 +268,7 @@ void T_Main::pmMenuPopup(vcl::TObject*)
         pmEndpunkte->SetChecked(!ubEndpunkte->Down());
         pmBeschriftung->SetChecked(!ubBeschriftung->Down());
         pmBeschriftungsLeiste->SetChecked(!ubBeschriftungsLeiste->Down());
+        pmNotizBearbeiten->SetChecked(CurrentFigure() >= 0 && HasNote(static_cast<uint32_t>(CurrentFigure() + 1)));
     } else {
         pmNotizBearbeiten->SetChecked(false);
     }

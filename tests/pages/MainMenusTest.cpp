@@ -5,11 +5,13 @@
 #include "MainWindowFixture.h"
 
 #include "pages/MenuTexts.h"
+#include "windows/Sammlung.h"
 #include "controls/KSButton.h"
 #include "data/AtlasLanguage.h"
 #include "data/FigurePictures.h"
 
 #include "platform/kernel/Clock.h"
+#include "platform/kernel/PathMap.h"
 #include "platform/user/VirtualKeys.h"
 #include "platform/vcl/DrawGrid.h"
 #include "platform/vcl/Edit.h"
@@ -189,6 +191,29 @@ TEST_F(MainMenusTest, ZoomItemsFollowThePictureAndTheMenuStatesWhenItOpens)
     EXPECT_TRUE(main_->pm100->Checked());
     Press('M', {vcl::ssCtrl});
     EXPECT_FALSE(main_->ubEndpunkte->Down()) << "the menu item turns the markers on again";
+}
+
+TEST_F(MainMenusTest, TheMenuChecksTheCollectionWindowAndEscapeEndsAQuiz)
+{
+    WinDir = kernel::ToWindowsPath(dir_.MakeDirs("win")) + "\\";
+    auto collection = std::make_unique<T_Sammlung>(nullptr);
+    collection->AfterConstruction();
+    _Sammlung = collection.get();
+    main_->pmMenuPopup(nullptr);
+    EXPECT_FALSE(main_->pmSammlung->Checked());
+    collection->Show();
+    main_->pmMenuPopup(nullptr);
+    EXPECT_TRUE(main_->pmSammlung->Checked()) << "shown by other means than the menu";
+    collection.reset();
+    WinDir.clear();
+    main_->pmMenuPopup(nullptr);
+    EXPECT_FALSE(main_->pmSammlung->Checked());
+
+    main_->ShowPage(kIllustrationPage);
+    Idle();
+    main_->QuizActive = true;
+    Press(win::VK_ESCAPE);
+    EXPECT_FALSE(main_->QuizActive);
 }
 
 TEST_F(MainMenusTest, PageKeysOfTheIllustrationPage)

@@ -48,7 +48,7 @@ dump q1.json
 click 232 440 right
 idle
 shot menu.png
-key Escape
+# One Escape closes the menu; another would end the quiz.
 key Escape
 idle
 dblclick dgRundum 20 8
