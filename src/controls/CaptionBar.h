@@ -102,6 +102,9 @@ public:
     bool MaxItemSize(win::POINT& size) const;
     template <class T>
     bool MaxPreferredSize(win::POINT& size) const;
+    // The largest of sizeOf over the items of class T.
+    template <class T, class SizeOf>
+    bool MaxSizeOver(win::POINT& size, SizeOf sizeOf) const;
     template <class T>
     bool ApplySizeToSiblings(TQVCaptionBarComponent* source, bool sameWidth, bool sameHeight);
     bool ButtonsSameSize() const
@@ -222,8 +225,8 @@ int CountCaptionBars(vcl::TComponent* form, TQVCaptionBar*& bar);
 
 namespace zafirel {
 
-template <class T>
-bool TQVCaptionBar::MaxItemSize(win::POINT& size) const
+template <class T, class SizeOf>
+bool TQVCaptionBar::MaxSizeOver(win::POINT& size, SizeOf sizeOf) const
 {
     size = {0, 0};
     bool found = false;
@@ -231,27 +234,29 @@ bool TQVCaptionBar::MaxItemSize(win::POINT& size) const
         if (!dynamic_cast<T*>(item))
             continue;
         found = true;
-        size.x = std::max<int>(size.x, item->Width());
-        size.y = std::max<int>(size.y, item->Height());
+        const win::POINT s = sizeOf(*item);
+        size.x = std::max<int>(size.x, s.x);
+        size.y = std::max<int>(size.y, s.y);
     }
     return found;
 }
 
 template <class T>
+bool TQVCaptionBar::MaxItemSize(win::POINT& size) const
+{
+    return MaxSizeOver<T>(size, [](TQVCaptionBarComponent& item) {
+        return win::POINT{item.Width(), item.Height()};
+    });
+}
+
+template <class T>
 bool TQVCaptionBar::MaxPreferredSize(win::POINT& size) const
 {
-    size = {0, 0};
-    bool found = false;
-    for (TQVCaptionBarComponent* item : items_) {
-        if (!dynamic_cast<T*>(item))
-            continue;
-        found = true;
+    return MaxSizeOver<T>(size, [](TQVCaptionBarComponent& item) {
         int w = 0, h = 0;
-        item->GetPreferredSize(w, h);
-        size.x = std::max<int>(size.x, w);
-        size.y = std::max<int>(size.y, h);
-    }
-    return found;
+        item.GetPreferredSize(w, h);
+        return win::POINT{w, h};
+    });
 }
 
 template <class T>
