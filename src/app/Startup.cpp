@@ -43,6 +43,8 @@ void ShowNoDataMessage()
     win::MessageBox(nullptr, LoadText(kNoDataText).c_str(), "Information", win::MB_OK | win::MB_ICONINFORMATION);
 }
 
+} // namespace
+
 void CreateWindows()
 {
     vcl::TApplication* app = vcl::Application();
@@ -56,8 +58,6 @@ void CreateWindows()
     app->CreateForm(_Frage);
     app->CreateForm(_Sammlung);
 }
-
-} // namespace
 
 void InitModules()
 {
