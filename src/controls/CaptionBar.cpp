@@ -446,7 +446,7 @@ void TQVCaptionBar::PaintBackground(TCanvas& canvas, const win::RECT& r)
             canvas.Draw(r.left + i * tw, r.top + j * th, tile);
 }
 
-void TQVCaptionBar::PaintItems(bool itemsOnly)
+void TQVCaptionBar::PaintItems(bool itemsOnly, bool placeOnly)
 {
     TCanvas* canvas = barImage_.Canvas();
     win::RECT bar = BarRect();
@@ -468,6 +468,8 @@ void TQVCaptionBar::PaintItems(bool itemsOnly)
             continue;
         if (item->Center())
             item->SetVertGapDirectly(static_cast<int16_t>((height_ - item->Height()) / 2 + 1));
+        if (placeOnly)
+            continue;
         int w = item->Width();
         int h = item->Height();
         if (w <= 0 || h <= 0)
@@ -499,6 +501,12 @@ void TQVCaptionBar::PaintBar(bool itemsOnly)
     win::RECT r = BarRect();
     if (r.right <= r.left || r.bottom <= r.top)
         return;
+    // A hidden window shows nothing: its items are placed, and the bar is
+    // drawn when the window's frame is painted on showing.
+    if (!win::IsWindowVisible(form->Handle())) {
+        PaintItems(itemsOnly, true);
+        return;
+    }
     if (barImage_.Width() != r.right || barImage_.Height() != r.bottom)
         barImage_.SetSize(r.right, r.bottom);
     TCanvas* canvas = barImage_.Canvas();

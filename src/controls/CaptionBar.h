@@ -158,7 +158,8 @@ private:
     void MeasureFrames();
     int ProbeFrame(int x, int y, int dx, int dy, std::initializer_list<win::LRESULT> codes);
     void PaintBackground(vcl::TCanvas& canvas, const win::RECT& r);
-    void PaintItems(bool itemsOnly);
+    // Places the items; draws them too unless placeOnly.
+    void PaintItems(bool itemsOnly, bool placeOnly = false);
     void CopyToWindow(const win::RECT& r);
 
     // Non-client geometry and painting.

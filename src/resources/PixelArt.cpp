@@ -5,8 +5,8 @@
 #include "platform/vcl/Color.h"
 #include "platform/vcl/Icon.h"
 
+#include <array>
 #include <charconv>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -167,9 +167,11 @@ private:
         if (key.size() != 1 || key[0] == '#' || static_cast<unsigned char>(key[0]) < 0x21 ||
             static_cast<unsigned char>(key[0]) > 0x7E)
             Fail("a key is one printable character other than '#'");
-        if (keys_.count(key[0]))
+        std::optional<KeyColor>& slot = keys_[static_cast<unsigned char>(key[0])];
+        if (slot)
             Fail("key '" + std::string(key) + "' given twice");
-        keys_[key[0]] = Colour(words[2]);
+        slot = Colour(words[2]);
+        ++keyCount_;
     }
 
     KeyColor Colour(std::string_view word)
@@ -202,7 +204,7 @@ private:
             Fail("'pixels' stands alone on its line");
         if (!sized_)
             Fail("'size' must come before 'pixels'");
-        if (keys_.empty())
+        if (keyCount_ == 0)
             Fail("no keys before 'pixels'");
         if (width_ % art_.Columns != 0 || height_ % art_.Rows != 0)
             Fail("the size " + std::to_string(width_) + " x " + std::to_string(height_) + " does not divide into " +
@@ -227,11 +229,11 @@ private:
         int x = 0;
         for (std::string_view word : words) {
             for (char c : word) {
-                auto key = keys_.find(c);
-                if (key == keys_.end())
+                const std::optional<KeyColor>& key = keys_[static_cast<unsigned char>(c)];
+                if (!key)
                     Fail(std::string("'") + c + "' is no key");
                 if (x < width_)
-                    Put(x, key->second);
+                    Put(x, *key);
                 ++x;
             }
         }
@@ -254,7 +256,9 @@ private:
     std::string_view text_;
     const std::string& source_;
     PixelArt art_;
-    std::map<char, KeyColor> keys_;
+    // By character: looked up for every pixel.
+    std::array<std::optional<KeyColor>, 256> keys_{};
+    int keyCount_ = 0;
     int line_ = 0;
     int row_ = 0;
     int width_ = 0;

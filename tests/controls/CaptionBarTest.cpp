@@ -402,6 +402,39 @@ TEST_F(CaptionBarTest, IndexOrderAndHiddenItemsShapeTheLayout)
     EXPECT_EQ(form->rollup->Index(), 0);
 }
 
+// A hidden window's bar is not drawn, but its items are placed as they
+// change; showing the window draws the bar as it stands.
+TEST_F(CaptionBarTest, AHiddenWindowsBarIsDrawnWhenItShows)
+{
+    form->Hide();
+    Pump();
+    form->title->SetCaption("Changed while hidden");
+    form->rollup->SetVisible(false);
+    form->SetBounds(100, 80, 260, 120);
+    EXPECT_EQ(form->close->Left() + form->close->Width(), 260);
+    EXPECT_EQ(form->title->Left(), 1);
+    form->Show();
+    EXPECT_EQ(WindowPixel(200, 3), Rgb(clActiveCaption));
+    EXPECT_EQ(WindowPixel(200, 15), Rgb(clWhite));
+    Shot("shown-after-hidden");
+    // The same bar as one kept visible through the same changes.
+    TToolWindow visible;
+    visible.Show();
+    visible.title->SetCaption("Changed while hidden");
+    visible.rollup->SetVisible(false);
+    visible.SetBounds(100, 80, 260, 120);
+    visible.Hide();
+    Pump();
+    form->Show();
+    Pump();
+    zf::user::UpdateAllWindows();
+    const gdi::Bitmap* shownLater = zf::user::TopLevelPixels(form->Handle());
+    const gdi::Bitmap* keptVisible = zf::user::TopLevelPixels(visible.Handle());
+    ASSERT_TRUE(shownLater && keptVisible);
+    for (int x = 0; x < 260; ++x)
+        ASSERT_EQ(shownLater->At(x, 5), keptVisible->At(x, 5)) << x;
+}
+
 TEST_F(CaptionBarTest, ZeroAndNegativeSizesPaintNothingAndBreakNothing)
 {
     form->close->SetWidth(-5);

@@ -179,8 +179,27 @@ std::string LexicallyAbsolute(std::string_view path, const std::string& cwd)
     return out.empty() ? "/" : out;
 }
 
+namespace {
+
+// A path whose place the current directory does not enter into: a Linux
+// path, a network path, or a drive letter with a path from its root.
+bool IsFullPath(std::string_view path)
+{
+    if (path.empty())
+        return false;
+    if (path[0] == '/' || (path.size() >= 2 && IsPathSeparator(path[0]) && IsPathSeparator(path[1])))
+        return true;
+    return path.size() >= 3 && path[1] == ':' && IsPathSeparator(path[2]);
+}
+
+} // namespace
+
 std::optional<std::string> MapPath(std::string_view windowsPath)
 {
+    // Most paths the program maps are full ones: they spare asking the
+    // system for the current directory.
+    if (IsFullPath(windowsPath))
+        return PathMapper(DriveTable::Current(), "/").ToLinux(windowsPath);
     return PathMapper::Current().ToLinux(windowsPath);
 }
 

@@ -1,8 +1,12 @@
 #include "platform/kernel/ProfileStrings.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "platform/kernel/AtomicWrite.h"
 #include "platform/kernel/Cp1252.h"
@@ -30,8 +34,70 @@ struct LoadedProfile {
     bool bom = false;
 };
 
+// What tells one state of a file from another without reading it.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+// File times tick coarsely (a few milliseconds): a file changed less than
+// this long before it was read might change again with the same stamp.
+constexpr time_t kSettledSeconds = 2;
+
+bool Settled(const FileStamp& stamp, const timespec& readAt)
+{
+    const time_t last = std::max(stamp.modified.tv_sec, stamp.changed.tv_sec);
+    return readAt.tv_sec - last >= kSettledSeconds;
+}
+
+// The file last read, kept while it stands unchanged on disk: a program
+// reads its settings key by key, and each read would otherwise read and
+// parse the whole file again. A file anyone changed since has another
+// stamp and is read afresh; a file changed just before it was read is
+// never kept.
+struct LastProfile {
+    std::mutex mutex;
+    std::string path;
+    FileStamp stamp;
+    LoadedProfile loaded;
+    bool valid = false;
+};
+
+LastProfile& Last()
+{
+    static LastProfile* last = new LastProfile; // used until the very end of the run
+    return *last;
+}
+
 std::optional<LoadedProfile> Load(const std::string& path)
 {
+    timespec readAt{};
+    ::clock_gettime(CLOCK_REALTIME, &readAt);
+    const std::optional<FileStamp> stamp = StampOf(path);
+    LastProfile& last = Last();
+    if (stamp) {
+        std::lock_guard lock(last.mutex);
+        if (last.valid && last.path == path && last.stamp == *stamp)
+            return last.loaded;
+    }
     int error = 0;
     std::optional<std::string> text = ReadWholeFile(path, kMaxProfileBytes, &error);
     if (!text) {
@@ -45,6 +111,14 @@ std::optional<LoadedProfile> Load(const std::string& path)
     }
     loaded.utf8 = loaded.utf8 || IsNonAsciiUtf8(*text);
     loaded.doc = ProfileDocument::Parse(loaded.utf8 ? Utf8ToCp1252(*text) : *text);
+    // Kept only when what was read is the file stamped before, settled.
+    if (stamp && Settled(*stamp, readAt) && StampOf(path) == stamp) {
+        std::lock_guard lock(last.mutex);
+        last.path = path;
+        last.stamp = *stamp;
+        last.loaded = loaded;
+        last.valid = true;
+    }
     return loaded;
 }
 

@@ -93,8 +93,10 @@ gdi::Bitmap ComposeScreen()
     const auto& tops = S().topLevels;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         WindowRecord* w = Find(*it);
-        if (!w || !w->surface || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE))
+        if (!w || !(w->style & WS_VISIBLE) || (w->style & WS_MINIMIZE))
             continue;
+        if (!w->surface)
+            ResizeSurface(*w);
         const gdi::Bitmap* src = gdi::BitmapPixels(w->surface);
         if (!src)
             continue;
@@ -113,8 +115,10 @@ gdi::Bitmap ComposeScreen()
 const gdi::Bitmap* TopLevelPixels(HWND hwnd)
 {
     WindowRecord* w = Find(hwnd);
-    if (!w || w->parent || !w->surface)
+    if (!w || w->parent)
         return nullptr;
+    if (!w->surface)
+        ResizeSurface(*w);
     return gdi::BitmapPixels(w->surface);
 }
 

@@ -161,7 +161,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     wp.cx = newRect.Width();
     wp.cy = newRect.Height();
 
-    if (!w->parent && sizeChanged)
+    if (!w->parent && (w->surface ? sizeChanged : showing))
         ResizeSurface(*w);
     FollowWindowChanges(TopLevelOf(hwnd));
     if (!(flags & SWP_NOREDRAW)) {

@@ -140,7 +140,9 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* windowName
         Get(w.parent).children.insert(Get(w.parent).children.begin(), hwnd);
     else
         PlaceInZOrder(w, HWND_TOP);
-    if (!w.parent)
+    // A hidden top-level window gets its back buffer when it is first shown
+    // or drawn on: windows made and never shown cost no pixels.
+    if (!w.parent && (w.style & WS_VISIBLE))
         ResizeSurface(w);
 
     CREATESTRUCT cs;

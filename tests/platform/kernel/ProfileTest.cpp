@@ -2,6 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <thread>
+
 #include "platform/kernel/PathMap.h"
 #include "platform/kernel/ProfileStrings.h"
 #include "platform/kernel/TempDir.h"
@@ -174,6 +180,37 @@ TEST_F(ProfileTest, PathsNameOtherFiles)
     EXPECT_EQ(Get("S", "k", "", other.c_str()), "here");
     EXPECT_EQ(Get("S", "k", "none", ""), "none");
     EXPECT_EQ(Get("S", "k", "none", nullptr), "none");
+}
+
+// A settings file that has stood unchanged for a while is read once and
+// kept; whatever then changes it on disk is seen at the next read.
+TEST_F(ProfileTest, AKeptFileChangedOnDiskIsReadAfresh)
+{
+    struct Change {
+        const char* file;
+        std::function<void(const std::string& path)> change;
+        const char* after; // the value read after the change
+    };
+    auto replace = [this](const std::string& path) {
+        const std::string fresh = dir_.Write("config/zafirel/fresh.tmp", "[S]\r\nk=new\r\n");
+        ASSERT_EQ(::rename(fresh.c_str(), path.c_str()), 0);
+    };
+    const Change changes[] = {
+        {"InPlace.ini", [](const std::string& path) { std::ofstream(path, std::ios::binary) << "[S]\r\nk=new\r\n"; },
+         "new"},
+        {"Renamed.ini", replace, "new"},
+        {"Removed.ini", [](const std::string& path) { ::unlink(path.c_str()); }, "<default>"},
+    };
+    for (const Change& c : changes)
+        dir_.Write(std::string("config/zafirel/") + c.file, "[S]\r\nk=old\r\n");
+    // Only a file changed some time before it is read is kept.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    for (const Change& c : changes) {
+        EXPECT_EQ(Get("S", "k", "<default>", c.file), "old") << c.file;
+        EXPECT_EQ(Get("S", "k", "<default>", c.file), "old") << c.file;
+        c.change(dir_ / (std::string("config/zafirel/") + c.file));
+        EXPECT_EQ(Get("S", "k", "<default>", c.file), c.after) << c.file;
+    }
 }
 
 TEST_F(ProfileTest, WindowsLanguageComesFromTheLocale)

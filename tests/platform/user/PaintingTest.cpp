@@ -235,3 +235,51 @@ TEST_F(WindowTest, AWindowWiderThanABitmapCanBeStillGetsABuffer)
 
 } // namespace
 } // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A window made hidden is shown as if it had been made at its last size and
+// place, however it comes to show: moved and sized while hidden or not.
+TEST_F(WindowTest, AWindowShownAfterBeingHiddenLooksAsOneMadeVisible)
+{
+    constexpr DWORD kStyle = WS_POPUP | WS_BORDER;
+    HWND reference = CreateTop(kStyle | WS_VISIBLE, 300, 10, 120, 70);
+    Pump();
+    const gdi::Bitmap expected = *zf::user::TopLevelPixels(reference);
+    struct Route {
+        const char* name;
+        std::function<HWND()> show;
+    };
+    const Route routes[] = {
+        {"visible when made", [&] { return CreateTop(kStyle | WS_VISIBLE, 10, 100, 120, 70); }},
+        {"sized while hidden, then ShowWindow",
+         [&] {
+             HWND w = CreateTop(kStyle, 0, 0, 40, 30);
+             SetWindowPos(w, nullptr, 5, 5, 200, 90, SWP_NOZORDER | SWP_NOACTIVATE);
+             SetWindowPos(w, nullptr, 10, 100, 120, 70, SWP_NOZORDER | SWP_NOACTIVATE);
+             ShowWindow(w, SW_SHOWNA);
+             return w;
+         }},
+        {"shown by SetWindowPos",
+         [&] {
+             HWND w = CreateTop(kStyle, 10, 100, 60, 60);
+             SetWindowPos(w, nullptr, 10, 100, 120, 70, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+             return w;
+         }},
+    };
+    for (const Route& route : routes) {
+        HWND w = route.show();
+        Pump();
+        const gdi::Bitmap* pixels = zf::user::TopLevelPixels(w);
+        ASSERT_NE(pixels, nullptr) << route.name;
+        EXPECT_TRUE(*pixels == expected) << route.name;
+        const gdi::Bitmap screen = zf::user::ComposeScreen();
+        EXPECT_EQ(screen.At(10, 100), expected.At(0, 0)) << route.name;
+        EXPECT_EQ(screen.At(70, 130), expected.At(60, 30)) << route.name;
+        DestroyWindow(w);
+    }
+}
+
+} // namespace
+} // namespace zf::test
