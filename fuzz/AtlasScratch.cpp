@@ -1,8 +1,9 @@
 #include "AtlasScratch.h"
 
-#include "FuzzSupport.h"
+#include "platform/kernel/MemoryFiles.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
 #include <exception>
 #include <string>
 
@@ -10,26 +11,49 @@ namespace fuzzing {
 
 namespace {
 
+// A directory that is nowhere on disk: only what is served is there.
 std::string PathOf(std::string_view extension)
 {
-    return ScratchDir() + "/Zafi21." + std::string(extension);
+    return "/zafirel-fuzz-atlas/Zafi21." + std::string(extension);
+}
+
+// The files the store reads whole; they must be there, even if empty.
+constexpr std::array<std::string_view, 3> kWholeFiles = {"kdl", "kdt", "kds"};
+
+bool IsWholeFile(std::string_view extension)
+{
+    return std::find(kWholeFiles.begin(), kWholeFiles.end(), extension) != kWholeFiles.end();
+}
+
+void ServeEmpty(std::string_view extension)
+{
+    kernel::ServeFromMemory(PathOf(extension), {});
+}
+
+// The files of the atlas with the input as the file of the extension. The
+// others are not found, as at start-up: their name is empty, which no
+// reader finds on disk.
+zafirel::TAtlasFileNames NamesWith(std::string_view extension)
+{
+    static const bool served = [] {
+        for (std::string_view e : kWholeFiles)
+            ServeEmpty(e);
+        return true;
+    }();
+    (void)served;
+    auto name = [&](std::string_view e) { return IsWholeFile(e) || e == extension ? PathOf(e) : std::string(); };
+    return {name("kda"), name("kdc"), name("kdl"), name("kdu"), name("kdt"), name("kds"), name("kdw")};
 }
 
 } // namespace
 
-AtlasScratch::AtlasScratch(std::string_view extension, std::span<const uint8_t> bytes)
+AtlasScratch::AtlasScratch(std::string_view extension, std::span<const uint8_t> bytes) : extension_(extension)
 {
-    // Every file a previous input left is taken away, then the whole files
-    // the store needs are there empty.
-    for (const char* e : {"kda", "kdc", "kdu", "kdl", "kdt", "kds", "kdw"})
-        std::remove(PathOf(e).c_str());
-    for (const char* e : {"kdl", "kdt", "kds"})
-        WriteScratchFile(std::string("Zafi21.") + e, {});
-    WriteScratchFile("Zafi21." + std::string(extension), bytes);
+    const zafirel::TAtlasFileNames names = NamesWith(extension);
+    kernel::ServeFromMemory(PathOf(extension), bytes);
     zafirel::InitAtlasData();
     try {
-        zafirel::OpenAtlasData({PathOf("kda"), PathOf("kdc"), PathOf("kdl"), PathOf("kdu"), PathOf("kdt"),
-                                PathOf("kds"), PathOf("kdw")});
+        zafirel::OpenAtlasData(names);
         opened_ = true;
     } catch (const std::exception&) {
     }
@@ -38,6 +62,10 @@ AtlasScratch::AtlasScratch(std::string_view extension, std::span<const uint8_t> 
 AtlasScratch::~AtlasScratch()
 {
     zafirel::CloseAtlasData();
+    if (IsWholeFile(extension_))
+        ServeEmpty(extension_);
+    else
+        kernel::StopServing(PathOf(extension_));
 }
 
 } // namespace fuzzing

@@ -1,7 +1,7 @@
 #pragma once
 // The data store opened on one atlas file from a fuzz input, the others
-// empty: the input is written as its file into the scratch directory and
-// the store is opened through its own entry point, as at start-up.
+// empty or absent, through its own entry point as at start-up. The files
+// are served from memory, so no input is written to disk.
 
 #include "data/AtlasStore.h"
 
@@ -12,8 +12,8 @@
 namespace fuzzing {
 
 // Opens the store with the input as the file of the extension ("kda",
-// "kdc", "kdu", ...); the whole files not given are empty. Closes it again
-// when it goes.
+// "kdc", "kdu", ...); the whole files not given are empty, the others not
+// found. Closes it again when it goes.
 class AtlasScratch {
 public:
     AtlasScratch(std::string_view extension, std::span<const uint8_t> bytes);
@@ -25,6 +25,7 @@ public:
     bool Opened() const { return opened_; }
 
 private:
+    std::string_view extension_;
     bool opened_ = false;
 };
 

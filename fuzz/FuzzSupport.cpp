@@ -1,5 +1,7 @@
 #include "FuzzSupport.h"
 
+#include "platform/kernel/MemoryFiles.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +38,16 @@ const std::string& ScratchDir()
         return made;
     }();
     return dir;
+}
+
+InputFile::InputFile(std::string_view name, std::span<const uint8_t> bytes) : path_("/zafirel-fuzz/" + std::string(name))
+{
+    kernel::ServeFromMemory(path_, bytes);
+}
+
+InputFile::~InputFile()
+{
+    kernel::StopServing(path_);
 }
 
 std::string WriteScratchFile(std::string_view name, std::span<const uint8_t> bytes)

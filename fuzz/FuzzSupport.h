@@ -1,6 +1,7 @@
 #pragma once
 // What the fuzz targets share: option bytes taken from the front of an
-// input, and a scratch directory for the readers that open files by name.
+// input, an input served as a file for the readers that open files by
+// name, and a scratch directory for those that need a real one.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,22 @@ public:
 
 private:
     std::span<const uint8_t> bytes_;
+};
+
+// The input as the file of a path while this lives: served from memory,
+// so the reader opens it by name as ever and nothing is written to disk.
+// The path is nowhere on disk ("/zafirel-fuzz/NAME").
+class InputFile {
+public:
+    InputFile(std::string_view name, std::span<const uint8_t> bytes);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 // A directory of this process (in memory when /dev/shm is there), made on

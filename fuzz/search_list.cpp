@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             key.push_back(static_cast<char>('A' + input.Byte() % 26));
     }
     const auto rest = input.Rest();
-    const std::string path = fuzzing::WriteScratchFile("Zafi21.kdr", rest);
-    const auto list = zafirel::OpenSearchList(path);
+    const fuzzing::InputFile file("Zafi21.kdr", rest);
+    const auto list = zafirel::OpenSearchList(file.Path());
     if (!list->File)
         return 0;
     auto read = [&](int32_t row) {

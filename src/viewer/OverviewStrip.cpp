@@ -1,12 +1,11 @@
 #include "viewer/OverviewStrip.h"
 
-#include "platform/gdi/GdiConstants.h"
-#include "platform/gdi/Objects.h"
-#include "platform/gdi/Regions.h"
+#include "platform/gdi/Region.h"
 #include "platform/vcl/Canvas.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace zafirel {
 
@@ -17,14 +16,16 @@ constexpr int32_t kLineSize = 16;
 constexpr vcl::TColor kOwnLine = 0x000000FF;   // red
 constexpr vcl::TColor kOtherLine = 0x00FF0000; // blue
 
+// Whether the square meets the band's polygon region. Only the square's
+// rows of the region are made, which answers the same: a line of a damaged
+// file across the whole coordinate range would otherwise make a region of
+// 65,536 rows for every line at every paint and pointer move.
 bool SquareMeets(const std::array<win::POINT, 4>& band, const win::RECT& square)
 {
-    const win::HRGN region = win::CreatePolygonRgn(band.data(), static_cast<int>(band.size()), win::ALTERNATE);
-    if (!region)
-        return false;
-    const bool meets = win::RectInRegion(region, &square);
-    win::DeleteObject(region);
-    return meets;
+    const int count = static_cast<int>(band.size());
+    return gdi::Region::FromPolyPolygon(band, std::span(&count, 1), gdi::FillRule::Alternate, square.top,
+                                        square.bottom)
+        .IntersectsRect(square);
 }
 
 } // namespace

@@ -105,6 +105,22 @@ TEST(StripLinesTest, TheOwnLineIsDrawnRedAndTheOthersBlueShiftedByTheOffset)
     EXPECT_EQ(bitmap.Canvas()->Pixels(5, 7), 0xFFFFFF) << "left of the offset";
 }
 
+TEST(StripLinesTest, AFullFileOfLinesAcrossTheWholeCoordinateRangeIsAnsweredAsAnyOther)
+{
+    // The largest group a damaged file can hold, every line a diagonal
+    // through the whole range; the last one, of another target, wins.
+    std::vector<Line> lines(32766, {2, 2, {-32768, -32768}, {32767, 32767}, {}});
+    lines.push_back({3, 2, {-32768, -32768}, {32767, 32767}, {}});
+    const Bytes file = StripFile(lines);
+    EXPECT_EQ(HitAt(file, 25, 25), 3);
+    EXPECT_EQ(HitAt(file, 25, 60), -1);
+    EXPECT_EQ(HitAt(file, 32767, 100), 3) << "along the vertical through the far end";
+    vcl::TBitmap bitmap;
+    bitmap.SetSize(40, 30);
+    StripLines(ByteView(file.Data().data(), file.Size()), bitmap.Canvas(), 0, -1, -1, 0, 0, 10);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(20, 20), 0xFF0000);
+}
+
 Bytes WindroseFile(const std::vector<std::pair<uint16_t, uint8_t>>& records)
 {
     Bytes b;

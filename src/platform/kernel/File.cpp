@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "platform/kernel/PathMap.h"
@@ -17,7 +19,9 @@ File::~File()
     Close();
 }
 
-File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), error_(other.error_)
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), error_(other.error_), memory_(std::move(other.memory_)),
+      memoryPosition_(other.memoryPosition_)
 {
 }
 
@@ -27,6 +31,8 @@ File& File::operator=(File&& other) noexcept
         Close();
         fd_ = std::exchange(other.fd_, -1);
         error_ = other.error_;
+        memory_ = std::move(other.memory_);
+        memoryPosition_ = other.memoryPosition_;
     }
     return *this;
 }
@@ -40,6 +46,15 @@ bool File::Fail()
 bool File::OpenMapped(std::string_view windowsPath, int flags)
 {
     Close();
+    if (ServedBytes served = ServedFile(windowsPath)) {
+        if ((flags & O_ACCMODE) != O_RDONLY) {
+            error_ = EROFS;
+            return false;
+        }
+        memory_ = std::move(served);
+        memoryPosition_ = 0;
+        return true;
+    }
     std::optional<std::string> path = MapPath(windowsPath);
     if (!path) {
         error_ = ENOENT;
@@ -74,10 +89,12 @@ void File::Close()
 {
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
+    memory_.reset();
 }
 
 int64_t File::Size() const
 {
+    if (memory_) return static_cast<int64_t>(memory_->size());
     struct stat st;
     if (fd_ < 0 || fstat(fd_, &st) != 0) return -1;
     return st.st_size;
@@ -85,11 +102,23 @@ int64_t File::Size() const
 
 int64_t File::Position() const
 {
+    if (memory_) return memoryPosition_;
     return fd_ < 0 ? -1 : lseek(fd_, 0, SEEK_CUR);
 }
 
 int64_t File::Seek(int64_t offset, SeekOrigin origin)
 {
+    if (memory_) {
+        // As lseek: anywhere from the start on, past the end too.
+        const int64_t base = origin == SeekOrigin::Begin     ? 0
+                             : origin == SeekOrigin::Current ? memoryPosition_
+                                                             : static_cast<int64_t>(memory_->size());
+        if (offset < -base) {
+            error_ = EINVAL;
+            return -1;
+        }
+        return memoryPosition_ = base + offset;
+    }
     int whence = origin == SeekOrigin::Begin ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
     off_t result = fd_ < 0 ? -1 : lseek(fd_, offset, whence);
     if (result < 0) Fail();
@@ -98,6 +127,13 @@ int64_t File::Seek(int64_t offset, SeekOrigin origin)
 
 int64_t File::Read(void* buffer, size_t count)
 {
+    if (memory_) {
+        const auto size = static_cast<int64_t>(memory_->size());
+        const auto n = static_cast<size_t>(std::clamp<int64_t>(size - memoryPosition_, 0, static_cast<int64_t>(count)));
+        if (n > 0) std::memcpy(buffer, memory_->data() + memoryPosition_, n);
+        memoryPosition_ += static_cast<int64_t>(n);
+        return static_cast<int64_t>(n);
+    }
     if (fd_ < 0) return -1;
     size_t done = 0;
     while (done < count) {
@@ -112,6 +148,7 @@ int64_t File::Read(void* buffer, size_t count)
 
 int64_t File::Write(const void* buffer, size_t count)
 {
+    if (memory_) return error_ = EBADF, -1;
     if (fd_ < 0) return -1;
     size_t done = 0;
     while (done < count) {
@@ -125,11 +162,13 @@ int64_t File::Write(const void* buffer, size_t count)
 
 bool File::Truncate(int64_t size)
 {
+    if (memory_) return error_ = EBADF, false;
     return fd_ >= 0 && (ftruncate(fd_, size) == 0 || Fail());
 }
 
 bool File::Sync()
 {
+    if (memory_) return true;
     return fd_ >= 0 && (fsync(fd_) == 0 || Fail());
 }
 

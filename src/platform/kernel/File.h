@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/kernel/MemoryFiles.h"
+
 namespace kernel {
 
 enum class FileAccess { Read, ReadWrite };
@@ -22,11 +24,12 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    // An existing regular file (never a directory, device or pipe).
+    // An existing regular file (never a directory, device or pipe), or a
+    // path served from memory (read-only: opening it to write fails).
     bool Open(std::string_view windowsPath, FileAccess access = FileAccess::Read);
     // Creates the file, or empties an existing one; opened for reading and writing.
     bool Create(std::string_view windowsPath);
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return fd_ >= 0 || memory_; }
     void Close();
 
     // -1 on error.
@@ -50,6 +53,9 @@ private:
 
     int fd_ = -1;
     int error_ = 0;
+    // A file served from memory instead of fd_, and the place in it.
+    ServedBytes memory_;
+    int64_t memoryPosition_ = 0;
 };
 
 // The whole file, or none when it is missing, unreadable or larger than

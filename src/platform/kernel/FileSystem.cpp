@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/kernel/MemoryFiles.h"
 #include "platform/kernel/PathMap.h"
 #include "platform/kernel/StringResult.h"
 
@@ -26,6 +27,7 @@ std::optional<struct stat> StatMapped(std::string_view path)
 
 bool FileExists(std::string_view path)
 {
+    if (kernel::ServedFile(path)) return true;
     std::optional<struct stat> st = StatMapped(path);
     return st && !S_ISDIR(st->st_mode);
 }
