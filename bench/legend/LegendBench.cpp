@@ -6,13 +6,17 @@
 #include "../Ratio.h"
 
 #include "legend/Legend.h"
+#include "legend/LegendExport.h"
 
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace legend::bench {
@@ -61,14 +65,44 @@ void BM_LegendPaintPane(benchmark::State& state)
 }
 BENCHMARK(BM_LegendPaintPane)->Unit(benchmark::kMillisecond);
 
-// The legend's characters without markup, one TextOut per laid-out line.
+// What the legend shows of a line's exported text, character for character:
+// a TAB only moves the pen (TextOut would draw it as a box), and a symbol,
+// which the export writes out by name, is one character.
+std::string ShownCharacters(std::string_view exported)
+{
+    std::vector<std::pair<std::string, char>> names;
+    for (std::size_t k = 0; k < GreekUpperNames.size(); ++k) {
+        names.emplace_back("<" + std::string(GreekUpperNames[k]) + ">", static_cast<char>('A' + k));
+        names.emplace_back("<" + std::string(GreekLowerNames[k]) + ">", static_cast<char>('a' + k));
+    }
+    for (std::size_t k = 0; k < SymbolFallbacks.size(); ++k)
+        if (SymbolFallbacks[k].size() > 1)
+            names.emplace_back(std::string(SymbolFallbacks[k]), static_cast<char>(161 + k));
+    std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    std::string shown;
+    for (std::size_t i = 0; i < exported.size();) {
+        const auto name = std::find_if(names.begin(), names.end(),
+                                       [&](const auto& n) { return exported.substr(i).starts_with(n.first); });
+        if (name != names.end()) {
+            shown += name->second;
+            i += name->first.size();
+        } else {
+            shown += exported[i] == '\t' ? ' ' : exported[i];
+            ++i;
+        }
+    }
+    return shown;
+}
+
+// The legend's characters without markup in its base font, one TextOut per
+// laid-out line.
 struct PlainText {
     PlainText()
     {
         LegendStartup();
         for (const TLegendLine& line : v.view->Lines) {
             LegendToText(v.view, line.First, static_cast<int16_t>(line.Last - line.First + 1));
-            lines.emplace_back(TextBuffer);
+            lines.push_back(ShownCharacters(TextBuffer));
         }
         vcl::TCanvas& canvas = *v.bitmap.Canvas();
         canvas.Font()->SetName("Arial");
