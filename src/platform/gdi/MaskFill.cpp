@@ -6,12 +6,13 @@ namespace gdi {
 
 namespace {
 
-Region ClipTo(const win::RECT& rect, const win::RECT* clipRect)
+// The rectangle inside clipRect (when given); empty when they don't meet.
+win::RECT ClipTo(const win::RECT& rect, const win::RECT* clipRect)
 {
     win::RECT r = rect;
     if (clipRect && !win::IntersectRect(&r, &rect, clipRect))
         return {};
-    return Region::FromRect(r);
+    return r;
 }
 
 } // namespace

@@ -48,9 +48,12 @@ bool BrushSampler::At(int x, int y, Pixel& out) const
     }
 }
 
-void PaintSolid(DeviceContext& dc, const Region& deviceRegion, Pixel color, int rop2)
+namespace {
+
+template <class Area>
+void PaintSolidIn(DeviceContext& dc, const Area& area, Pixel color, int rop2)
 {
-    ForEachClippedSpan(dc, deviceRegion, [&](Pixel* row, int x1, int x2, int) {
+    ForEachClippedSpan(dc, area, [&](Pixel* row, int x1, int x2, int) {
         if (rop2 == win::R2_COPYPEN) {
             FillPixels(row + x1, static_cast<size_t>(x2 - x1), color);
             return;
@@ -58,6 +61,18 @@ void PaintSolid(DeviceContext& dc, const Region& deviceRegion, Pixel color, int 
         for (int x = x1; x < x2; ++x)
             row[x] = ApplyRop2(rop2, color, row[x]);
     });
+}
+
+} // namespace
+
+void PaintSolid(DeviceContext& dc, const Region& deviceRegion, Pixel color, int rop2)
+{
+    PaintSolidIn(dc, deviceRegion, color, rop2);
+}
+
+void PaintSolid(DeviceContext& dc, const win::RECT& deviceRect, Pixel color, int rop2)
+{
+    PaintSolidIn(dc, deviceRect, color, rop2);
 }
 
 void PaintWithBrush(DeviceContext& dc, const Region& deviceRegion, const BrushObject& brush, int rop2)

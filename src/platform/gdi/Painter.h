@@ -5,25 +5,76 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/RasterOps.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace gdi {
 
+namespace detail {
+
+// Calls f(row, x1, x2, y) for the pixels of spans (moved dx to the right) on
+// target rows y1 <= y < y2 that the clip holds, row by row, left to right.
+template <class F>
+void ClipBand(Bitmap& target, const std::vector<Region::Band>& clip, size_t& firstClip, int y1, int y2,
+              std::span<const Region::Span> spans, int dx, F& f)
+{
+    while (firstClip < clip.size() && clip[firstClip].y2 <= y1)
+        ++firstClip;
+    for (size_t k = firstClip; k < clip.size() && clip[k].y1 < y2; ++k) {
+        const Region::Band& c = clip[k];
+        const int top = std::max(y1, c.y1);
+        const int bottom = std::min(y2, c.y2);
+        for (int y = top; y < bottom; ++y) {
+            Pixel* row = target.Row(y);
+            // Both span lists are sorted and disjoint: walk them side by side.
+            size_t i = 0, j = 0;
+            while (i < spans.size() && j < c.spans.size()) {
+                const int a1 = spans[i].x1 + dx, a2 = spans[i].x2 + dx;
+                const int x1 = std::max(a1, c.spans[j].x1);
+                const int x2 = std::min(a2, c.spans[j].x2);
+                if (x1 < x2)
+                    f(row, x1, x2, y);
+                if (a2 < c.spans[j].x2)
+                    ++i;
+                else
+                    ++j;
+            }
+        }
+    }
+}
+
+} // namespace detail
+
 // Calls f(row, x1, x2, y) for every run of target pixels [x1, x2) on target
-// row y that lie both in deviceRegion (device coordinates) and in the clip.
+// row y that lie both in deviceRegion (device coordinates) and in the clip,
+// rows top to bottom, runs left to right. Nothing is built or copied: this
+// runs for every line, glyph run and fill.
 template <class F>
 void ForEachClippedSpan(DeviceContext& dc, const Region& deviceRegion, F&& f)
 {
     Bitmap* target = dc.Target();
     if (!target || deviceRegion.IsEmpty())
         return;
-    Region shifted = deviceRegion;
-    shifted.Offset(dc.DeviceOrigin().x, dc.DeviceOrigin().y);
-    const Region visible = Region::Combine(shifted, dc.EffectiveClip(), RegionOp::And);
-    for (const Region::Band& band : visible.Bands())
-        for (int y = band.y1; y < band.y2; ++y) {
-            Pixel* row = target->Row(y);
-            for (const Region::Span& s : band.spans)
-                f(row, s.x1, s.x2, y);
-        }
+    const win::POINT o = dc.DeviceOrigin();
+    const std::vector<Region::Band>& clip = dc.EffectiveClip().Bands();
+    size_t firstClip = 0;
+    for (const Region::Band& band : deviceRegion.Bands())
+        detail::ClipBand(*target, clip, firstClip, band.y1 + o.y, band.y2 + o.y, band.spans, o.x, f);
+}
+
+// The same for the pixels of a device rectangle (right and bottom excluded).
+template <class F>
+void ForEachClippedSpan(DeviceContext& dc, const win::RECT& deviceRect, F&& f)
+{
+    Bitmap* target = dc.Target();
+    if (!target || deviceRect.left >= deviceRect.right || deviceRect.top >= deviceRect.bottom)
+        return;
+    const win::POINT o = dc.DeviceOrigin();
+    const Region::Span span{deviceRect.left, deviceRect.right};
+    size_t firstClip = 0;
+    detail::ClipBand(*target, dc.EffectiveClip().Bands(), firstClip, deviceRect.top + o.y, deviceRect.bottom + o.y,
+                     std::span<const Region::Span>(&span, 1), o.x, f);
 }
 
 // The selected brush's colour at each device pixel: solid, hatched (the
@@ -51,6 +102,7 @@ private:
 // Every pixel of the region in one colour, combined by the binary raster
 // operation (R2_COPYPEN to copy).
 void PaintSolid(DeviceContext& dc, const Region& deviceRegion, Pixel color, int rop2);
+void PaintSolid(DeviceContext& dc, const win::RECT& deviceRect, Pixel color, int rop2);
 // Every pixel of the region with the brush, combined by rop2.
 void PaintWithBrush(DeviceContext& dc, const Region& deviceRegion, const BrushObject& brush, int rop2);
 

@@ -3,8 +3,10 @@
 #include "platform/gdi/GdiConstants.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 namespace gdi {
@@ -114,6 +116,40 @@ void WideSegment(win::POINT a, win::POINT b, int width, const win::RECT& bounds,
     }
 }
 
+bool AllStraight(std::span<const win::POINT> points, size_t segments)
+{
+    for (size_t i = 0; i < segments; ++i) {
+        const win::POINT a = points[i], b = points[(i + 1) % points.size()];
+        if (a.x != b.x && a.y != b.y)
+            return false;
+    }
+    return true;
+}
+
+// The pixels inside bounds of a one-pixel line along a row or a column from
+// a to b, b left out (as LinePixels walks it); empty when a == b.
+win::RECT StraightSegment(win::POINT a, win::POINT b, const win::RECT& bounds)
+{
+    int64_t x1 = a.x, x2 = int64_t{a.x} + 1, y1 = a.y, y2 = int64_t{a.y} + 1;
+    if (a.y == b.y && a.x < b.x)
+        x2 = b.x;
+    else if (a.y == b.y && a.x > b.x)
+        x1 = int64_t{b.x} + 1;
+    else if (a.x == b.x && a.y < b.y)
+        y2 = b.y;
+    else if (a.x == b.x && a.y > b.y)
+        y1 = int64_t{b.y} + 1;
+    else
+        return {};
+    x1 = std::max<int64_t>(x1, bounds.left);
+    x2 = std::min<int64_t>(x2, bounds.right);
+    y1 = std::max<int64_t>(y1, bounds.top);
+    y2 = std::min<int64_t>(y2, bounds.bottom);
+    if (x1 >= x2 || y1 >= y2)
+        return {};
+    return {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2)};
+}
+
 Region RegionFromRowMap(std::map<int, std::vector<Region::Span>>& rows)
 {
     if (rows.empty())
@@ -158,10 +194,63 @@ int LinePixels(win::POINT a, win::POINT b, const win::RECT& bounds, std::vector<
 
 Region RegionFromPixels(std::vector<win::POINT> pixels)
 {
-    std::map<int, std::vector<Region::Span>> rows;
-    for (const win::POINT p : pixels)
-        rows[p.y].push_back({p.x, p.x + 1});
-    return RegionFromRowMap(rows);
+    if (pixels.empty())
+        return {};
+    const auto [low, high] = std::minmax_element(pixels.begin(), pixels.end(),
+                                                 [](const win::POINT& p, const win::POINT& q) { return p.y < q.y; });
+    const int top = low->y;
+    const size_t rowCount = static_cast<size_t>(int64_t{high->y} - top + 1);
+    // The columns grouped by row (a counting sort: a stroke's pixels cover
+    // few rows), then each row's sorted: a line walks its row one way or
+    // the other, so most rows are in order or reversed already.
+    std::vector<int> xs(pixels.size());
+    std::vector<size_t> rowStart;
+    if (rowCount <= 2 * pixels.size() + 64) {
+        rowStart.assign(rowCount + 1, 0);
+        for (const win::POINT p : pixels)
+            ++rowStart[static_cast<size_t>(p.y - top) + 1];
+        for (size_t r = 0; r < rowCount; ++r)
+            rowStart[r + 1] += rowStart[r];
+        std::vector<size_t> next(rowStart.begin(), rowStart.end() - 1);
+        for (const win::POINT p : pixels)
+            xs[next[static_cast<size_t>(p.y - top)]++] = p.x;
+    } else {
+        // Far-apart rows: sort the pixels themselves.
+        std::sort(pixels.begin(), pixels.end(),
+                  [](const win::POINT& p, const win::POINT& q) { return p.y != q.y ? p.y < q.y : p.x < q.x; });
+        for (size_t i = 0; i < pixels.size(); ++i)
+            xs[i] = pixels[i].x;
+    }
+    Region region;
+    std::vector<Region::Span> spans;
+    const auto addRow = [&](int y, std::vector<int>::iterator first, std::vector<int>::iterator last) {
+        if (std::is_sorted(first, last, std::greater<>()))
+            std::reverse(first, last);
+        else if (!std::is_sorted(first, last))
+            std::sort(first, last);
+        spans.clear();
+        for (auto it = first; it != last; ++it) {
+            if (!spans.empty() && spans.back().x2 >= *it)
+                spans.back().x2 = std::max(spans.back().x2, *it + 1);
+            else
+                spans.push_back({*it, *it + 1});
+        }
+        region.AppendRow(y, spans);
+    };
+    if (!rowStart.empty()) {
+        for (size_t r = 0; r < rowCount; ++r)
+            addRow(top + static_cast<int>(r), xs.begin() + static_cast<ptrdiff_t>(rowStart[r]),
+                   xs.begin() + static_cast<ptrdiff_t>(rowStart[r + 1]));
+    } else {
+        for (size_t i = 0; i < pixels.size();) {
+            size_t j = i;
+            while (j < pixels.size() && pixels[j].y == pixels[i].y)
+                ++j;
+            addRow(pixels[i].y, xs.begin() + static_cast<ptrdiff_t>(i), xs.begin() + static_cast<ptrdiff_t>(j));
+            i = j;
+        }
+    }
+    return region;
 }
 
 Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, bool closed, int& styleStep,
@@ -179,6 +268,17 @@ Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, 
         return stroke;
     }
     const std::span<const int> pattern = DashPattern(pen.Style());
+    if (pattern.empty() && AllStraight(points, segments)) {
+        // Rules, frames and underlines: each segment is a rectangle of pixels.
+        for (size_t i = 0; i < segments; ++i) {
+            const win::POINT a = points[i], b = points[(i + 1) % points.size()];
+            const Region piece = Region::FromRect(StraightSegment(a, b, bounds));
+            stroke.on = stroke.on.IsEmpty() ? piece : Region::Combine(stroke.on, piece, RegionOp::Or);
+            const int64_t length = std::max(std::abs(int64_t{b.x} - a.x), std::abs(int64_t{b.y} - a.y));
+            styleStep = static_cast<int>((int64_t{styleStep} + std::min<int64_t>(length, INT32_MAX)) % kStylePeriod);
+        }
+        return stroke;
+    }
     std::vector<LinePixel> line;
     std::vector<win::POINT> on, gaps;
     for (size_t i = 0; i < segments; ++i) {

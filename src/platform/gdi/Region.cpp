@@ -68,6 +68,17 @@ void Region::AppendBand(int y1, int y2, std::vector<Span>&& spans)
     bands_.push_back({y1, y2, std::move(spans)});
 }
 
+void Region::AppendRow(int y, std::span<const Span> spans)
+{
+    if (spans.empty())
+        return;
+    if (!bands_.empty() && bands_.back().y2 == y && std::ranges::equal(bands_.back().spans, spans)) {
+        bands_.back().y2 = y + 1;
+        return;
+    }
+    bands_.push_back({y, y + 1, std::vector<Span>(spans.begin(), spans.end())});
+}
+
 Region Region::FromRect(const win::RECT& r)
 {
     Region region;

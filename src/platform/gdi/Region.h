@@ -49,6 +49,10 @@ public:
 
     static Region Combine(const Region& a, const Region& b, RegionOp op);
 
+    // Adds row y below every row held so far; spans sorted, disjoint and not
+    // touching.
+    void AppendRow(int y, std::span<const Span> spans);
+
     bool IsEmpty() const { return bands_.empty(); }
     bool IsRect() const { return bands_.size() == 1 && bands_[0].spans.size() == 1; }
     bool Contains(int x, int y) const;

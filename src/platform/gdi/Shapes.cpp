@@ -7,6 +7,7 @@
 #include "platform/gdi/RegionObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -151,7 +152,7 @@ BOOL LineTo(HDC hdc, int x, int y)
     DeviceContext* dc = FindDC(hdc);
     if (!dc)
         return FALSE;
-    const std::vector<POINT> points = {dc->ToDevice(dc->State().currentPosition), dc->ToDevice(POINT{x, y})};
+    const std::array<POINT, 2> points = {dc->ToDevice(dc->State().currentPosition), dc->ToDevice(POINT{x, y})};
     PaintStroke(*dc, StrokePolyline(points, *dc->State().pen, false, dc->PenStyleStep(), dc->DeviceBounds()));
     dc->State().currentPosition = {x, y};
     return TRUE;

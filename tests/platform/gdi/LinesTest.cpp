@@ -1,5 +1,8 @@
 #include "GdiTestCanvas.h"
 
+#include "platform/gdi/PenObject.h"
+#include "platform/gdi/PenStroke.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -125,5 +128,49 @@ TEST(Lines, EveryBinaryRasterOperation)
         LineTo(canvas.dc, 2, 0);
         EXPECT_EQ(canvas.At(0, 0), RGB(c.result, c.result, c.result)) << "R2 " << c.rop2;
         EXPECT_EQ(canvas.At(2, 0), RGB(0xAA, 0xAA, 0xAA));
+    }
+}
+
+// Rules, frames and underlines along rows and columns are set as rectangles;
+// they must be exactly the pixels the one-pixel walk sets, inside the bounds,
+// with the dash position carried on as far.
+TEST(Lines, StraightSolidStrokesAreThePixelsOfTheWalk)
+{
+    struct Case {
+        std::vector<POINT> points;
+        bool closed;
+    };
+    const Case cases[] = {
+        {{{2, 3}, {9, 3}}, false},
+        {{{9, 3}, {2, 3}}, false},
+        {{{4, 1}, {4, 8}}, false},
+        {{{4, 8}, {4, 1}}, false},
+        {{{5, 5}, {5, 5}}, false},
+        {{{-20, 2}, {30, 2}}, false},               // both ends outside the bounds
+        {{{3, -50}, {3, 4}}, false},
+        {{{1, 1}, {8, 1}, {8, 6}, {1, 6}}, true},   // a frame
+        {{{1, 1}, {1, 1}, {1, 1}, {1, 1}}, true},   // a one-pixel frame's path
+        {{{2, 2}, {6, 2}, {6, 7}, {6, 2}}, false},  // doubling back
+        {{{0, 9}, {12, 9}}, false},                 // on the last row of the bounds
+        {{{0, 10}, {12, 10}}, false},               // just below them
+    };
+    const RECT bounds{0, 0, 11, 10};
+    const gdi::PenObject pen(LOGPEN{PS_SOLID, {1, 0}, RGB(0, 0, 0)});
+    for (const Case& c : cases) {
+        int step = 5;
+        const gdi::Stroke stroke = gdi::StrokePolyline(c.points, pen, c.closed, step, bounds);
+        std::vector<POINT> walked;
+        int walkedStep = 5;
+        const size_t segments = c.closed ? c.points.size() : c.points.size() - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            std::vector<gdi::LinePixel> line;
+            const int length = gdi::LinePixels(c.points[i], c.points[(i + 1) % c.points.size()], bounds, line);
+            for (const gdi::LinePixel& p : line)
+                walked.push_back(p.point);
+            walkedStep = (walkedStep + length) % 24;
+        }
+        EXPECT_EQ(stroke.on, gdi::RegionFromPixels(walked)) << c.points.front().x << "," << c.points.front().y;
+        EXPECT_TRUE(stroke.gaps.IsEmpty());
+        EXPECT_EQ(step, walkedStep);
     }
 }

@@ -1,6 +1,13 @@
 #include "GdiTestCanvas.h"
 
+#include "platform/gdi/Painter.h"
+#include "platform/gdi/PenStroke.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <vector>
 
 using namespace win;
 using gdi_test::Selected;
@@ -199,4 +206,79 @@ TEST(Clipping, MaskAndRectFillsForText)
     EXPECT_EQ(c.Picture(), ".b.....gg.|.r.r...gg.|..rrrrrrr.");
     gdi::FillDeviceRect(*dc, {0, 2, 5, 3}, RGB(0, 0, 0), &only);
     EXPECT_EQ(c.Picture(), ".b.....gg.|.r.r...gg.|###rrrrrr.");
+}
+
+// A region made of loose pixels holds exactly them, in the one form every
+// region of those pixels has, whatever their order, repeats or spread.
+TEST(Regions, FromPixelsInAnyOrder)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        const int rows = round % 3 == 0 ? 100000 : 12; // far-apart rows too
+        std::vector<POINT> pixels;
+        const int count = static_cast<int>(random() % 40);
+        for (int k = 0; k < count; ++k)
+            pixels.push_back({static_cast<int>(random() % 16) - 3, static_cast<int>(random() % rows) - 2});
+        gdi::Region expected;
+        for (const POINT p : pixels)
+            expected = gdi::Region::Combine(expected, gdi::Region::FromRect({p.x, p.y, p.x + 1, p.y + 1}), gdi::RegionOp::Or);
+        EXPECT_EQ(gdi::RegionFromPixels(pixels), expected) << "round " << round;
+    }
+}
+
+// Painting visits the pixels of region and clip together, row by row and left
+// to right, as their intersection holds them: with the origin of a surface,
+// a clip of many pieces, and spans that meet, cross or miss.
+TEST(Clipping, PaintingVisitsTheClippedPixelsInOrder)
+{
+    TestCanvas c(40, 30);
+    gdi::DeviceContext& dc = *gdi::FindDC(c.dc);
+    std::mt19937 random(11);
+    const auto randomRegion = [&](int pieces) {
+        gdi::Region r;
+        for (int k = 0; k < pieces; ++k) {
+            const int x = static_cast<int>(random() % 44) - 4, y = static_cast<int>(random() % 34) - 4;
+            const RECT box{x, y, x + static_cast<int>(random() % 12), y + static_cast<int>(random() % 9)};
+            r = gdi::Region::Combine(r, gdi::Region::FromRect(box), k % 4 == 3 ? gdi::RegionOp::Diff : gdi::RegionOp::Or);
+        }
+        return r;
+    };
+    for (int round = 0; round < 100; ++round) {
+        const gdi::Region clip = randomRegion(1 + round % 7);
+        HRGN h = CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& r : clip.Rects()) {
+            HRGN piece = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+            CombineRgn(h, h, piece, RGN_OR);
+            DeleteObject(piece);
+        }
+        SelectClipRgn(c.dc, round % 5 == 0 ? nullptr : h);
+        DeleteObject(h);
+        const gdi::Region area = randomRegion(1 + round % 5);
+        const POINT origin = round % 2 ? POINT{3, -2} : POINT{0, 0};
+        dc.SetDeviceOrigin(origin);
+        gdi::Region shifted = area;
+        shifted.Offset(origin.x, origin.y);
+
+        std::vector<std::array<int, 3>> visited, expected;
+        gdi::ForEachClippedSpan(dc, area, [&](gdi::Pixel*, int x1, int x2, int y) { visited.push_back({y, x1, x2}); });
+        const gdi::Region both = gdi::Region::Combine(shifted, dc.EffectiveClip(), gdi::RegionOp::And);
+        for (const gdi::Region::Band& band : both.Bands())
+            for (int y = band.y1; y < band.y2; ++y)
+                for (const gdi::Region::Span& s : band.spans)
+                    expected.push_back({y, s.x1, s.x2});
+        EXPECT_EQ(visited, expected) << "round " << round;
+
+        const RECT box = area.IsEmpty() ? RECT{3, 4, 2, 9} : area.Bounds();
+        visited.clear();
+        expected.clear();
+        gdi::ForEachClippedSpan(dc, box, [&](gdi::Pixel*, int x1, int x2, int y) { visited.push_back({y, x1, x2}); });
+        const RECT shiftedBox{box.left + origin.x, box.top + origin.y, box.right + origin.x, box.bottom + origin.y};
+        const gdi::Region inBox = gdi::Region::Combine(gdi::Region::FromRect(shiftedBox), dc.EffectiveClip(), gdi::RegionOp::And);
+        for (const gdi::Region::Band& band : inBox.Bands())
+            for (int y = band.y1; y < band.y2; ++y)
+                for (const gdi::Region::Span& s : band.spans)
+                    expected.push_back({y, s.x1, s.x2});
+        EXPECT_EQ(visited, expected) << "round " << round;
+    }
+    dc.SetDeviceOrigin({0, 0});
 }
