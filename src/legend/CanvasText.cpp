@@ -77,13 +77,10 @@ void DrawRunAtPen(vcl::TCanvas& canvas, const uint8_t* bytes, int count)
 
 void DrawClippedRunAtPen(vcl::TCanvas& canvas, const uint8_t* bytes, int count, const win::RECT& clip)
 {
-    const win::POINT start = canvas.PenPos();
-    {
-        TextAtPen text(canvas);
-        win::ExtTextOut(text.Dc(), 0, 0, win::ETO_CLIPPED, &clip, reinterpret_cast<const char*>(bytes),
-                        static_cast<win::UINT>(count), nullptr);
-    }
-    canvas.MoveTo(start.x + RunWidth(canvas, bytes, count), start.y);
+    // The pen moves on by the run's width, clipped or not.
+    TextAtPen text(canvas);
+    win::ExtTextOut(text.Dc(), 0, 0, win::ETO_CLIPPED, &clip, reinterpret_cast<const char*>(bytes),
+                    static_cast<win::UINT>(count), nullptr);
 }
 
 } // namespace legend

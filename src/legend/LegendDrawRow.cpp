@@ -188,9 +188,10 @@ void DrawLineText(TRowContext& row)
     vcl::TFont& font = *row.Canvas.Font();
     font.SetStyle(line.Style);
     font.SetColor(line.LinkStyle > 0 ? LinkColor : line.Color);
-    row.Canvas.MoveTo(row.RunStartX, RunTop(row));
+    const int top = RunTop(row);
+    row.Canvas.MoveTo(row.RunStartX, top);
     if (line.FirstMark == -1) {
-        DrawRun(row, line.First, line.Last, RunTop(row));
+        DrawRun(row, line.First, line.Last, top);
         LegendUnderline(row, line.Underlined, line.LinkStyle);
         return;
     }
