@@ -1,13 +1,23 @@
 // Pointing across the picture: the demo figure with the most markers on the
 // illustration page, the pointer swept over the whole box one move at a
-// time, each move running the hover step (hit test, highlight, hint), beside
-// one BitBlt of the picture into the box. The goal: a move costs less than
-// that BitBlt; the counters give both and their ratio.
+// time. Each move goes in as the user's pointer does: through the window
+// manager's input, the window and control under the pointer and the
+// application's hint tracking to the picture's mouse-move handler (hit
+// test, highlight, hint), then one idle pass, as the message loop gives
+// after every move. Beside it one BitBlt of the picture into the box. The
+// goal: a move costs less than that BitBlt.
+//
+// That figure is a sequence: where the pointer crosses from one frame's band
+// into the next, the move loads and shows the new frame, a whole picture
+// drawn again. Those moves are picture changes, not pointing, and are timed
+// apart: move_per_bitblt is the goal over the other moves; frame_move_us and
+// all_move_per_bitblt give the frame changes and the sweep as a whole.
 
 #include <benchmark/benchmark.h>
 
 #include "app/Startup.h"
 #include "data/AtlasStore.h"
+#include "data/FigurePictures.h"
 #include "data/LabelRecord.h"
 #include "pages/Main.h"
 #include "windows/StartupState.h"
@@ -19,6 +29,7 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/GdiConstants.h"
 #include "platform/kernel/Clock.h"
+#include "platform/user/Backend.h"
 #include "platform/user/Session.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Canvas.h"
@@ -117,31 +128,80 @@ void BM_BoxBitBlt(benchmark::State& state)
     state.counters["box_px"] = static_cast<double>(w) * h;
 }
 
+// The pointer moved to (x, y) of the box, as input, and the messages and the
+// idle pass that follow.
+void MovePointer(T_Main& main, win::POINT inBox)
+{
+    zf::user::InputEvent move;
+    move.kind = zf::user::InputEvent::Kind::PointerMove;
+    move.pt = main.pbBild->ClientToScreen(inBox);
+    zf::user::PostInput(move);
+    vcl::TApplication& app = *vcl::Application();
+    app.ProcessMessages();
+    if (vcl::TIdleEvent idle = app.OnIdle) {
+        bool done = true;
+        idle(&app, done);
+    }
+}
+
+// Whether a move onto a marker inside the box reaches the hover step.
+bool MovesReachTheHover(T_Main& main)
+{
+    for (int16_t m = 1; m <= MarkerTable[0]; ++m) {
+        int16_t x = 0, y = 0, angle = 0;
+        if (!MarkerPos(m, x, y, angle) || x < 0 || y < 0 || x >= main.pbBild->Width() || y >= main.pbBild->Height())
+            continue;
+        MovePointer(main, {x, y});
+        const bool reached = main.HoverMarker > 0;
+        MovePointer(main, {0, 0});
+        MovePointer(main, {0, 0});
+        return reached;
+    }
+    return false;
+}
+
 // The pointer swept row by row, 4 pixels apart, over the whole box.
 void BM_HoverSweep(benchmark::State& state)
 {
+    using Clock = std::chrono::steady_clock;
     HoverWindow& window = Window();
     T_Main& main = *_Main;
     std::vector<win::POINT> path;
     for (int y = 0; y < main.pbBild->Height(); y += 4)
         for (int x = 0; x < main.pbBild->Width(); x += 4)
             path.push_back({x, y});
-    size_t at = 0;
-    int64_t moves = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        const win::POINT p = path[at];
-        main.pbBildMouseMove(nullptr, {}, p.x, p.y);
-        at = (at + 1) % path.size();
-        ++moves;
+    if (!MovesReachTheHover(main)) {
+        state.SkipWithError("pointer moves do not reach the picture's hover step");
+        return;
     }
-    const auto spent = std::chrono::steady_clock::now() - start;
-    const double moveNs = std::chrono::duration<double, std::nano>(spent).count() / std::max<int64_t>(moves, 1);
+    size_t at = 0;
+    int64_t moves = 0, frameMoves = 0;
+    Clock::duration moving{}, frameMoving{};
+    for (auto _ : state) {
+        const int16_t frame = CurrentFrame();
+        const Clock::time_point start = Clock::now();
+        MovePointer(main, path[at]);
+        const Clock::duration spent = Clock::now() - start;
+        if (CurrentFrame() != frame)
+            ++frameMoves, frameMoving += spent;
+        else
+            ++moves, moving += spent;
+        at = (at + 1) % path.size();
+    }
+    auto ns = [](Clock::duration d, int64_t n) {
+        return n ? std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(n) : 0.0;
+    };
+    const double moveNs = ns(moving, moves);
+    const double allMoveNs = ns(moving + frameMoving, moves + frameMoves);
     const double bitBltNs = BitBltNs(main, 200);
     state.counters["markers"] = window.markers;
     state.counters["move_ns"] = moveNs;
     state.counters["bitblt_ns"] = bitBltNs;
     state.counters["move_per_bitblt"] = moveNs / bitBltNs;
+    state.counters["frame_moves_pct"] =
+        100.0 * static_cast<double>(frameMoves) / static_cast<double>(std::max<int64_t>(moves + frameMoves, 1));
+    state.counters["frame_move_us"] = ns(frameMoving, frameMoves) / 1000.0;
+    state.counters["all_move_per_bitblt"] = allMoveNs / bitBltNs;
 }
 
 } // namespace

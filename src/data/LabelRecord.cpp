@@ -299,6 +299,10 @@ int16_t MarkerAtPoint(int32_t x, int32_t y)
                 return index;
             continue;
         }
+        // The head's corners lie within its length of the tip on both axes,
+        // and so does every pixel of its region: farther off, none is made.
+        if (std::abs(x - mx) > kArrowLength || std::abs(y - my) > kArrowLength)
+            continue;
         TArrowHead head;
         ArrowHead(head, mx, my, angle, kArrowSpread, kArrowLength);
         win::HRGN region = win::CreatePolygonRgn(head.data(), 3, win::WINDING);

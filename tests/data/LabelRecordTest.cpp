@@ -5,6 +5,9 @@
 #include "data/OverlayEntries.h"
 #include "data/PictureView.h"
 
+#include "platform/gdi/Objects.h"
+#include "platform/gdi/Regions.h"
+
 #include "AtlasFixture.h"
 #include "TextsFixture.h"
 
@@ -161,6 +164,40 @@ TEST_F(LabelRecordTest, MarkerUnderThePointer)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MarkerAtPoint(c.x, c.y), c.marker) << c.x << "," << c.y;
+}
+
+// The hit test skips arrows far from the pointer before making their
+// regions: at every angle, what it finds is exactly the head's region.
+TEST_F(LabelRecordTest, AnArrowIsHitExactlyOnItsHead)
+{
+    std::vector<int16_t> angles;
+    for (int a = 0; a < 360; a += 9)
+        angles.push_back(static_cast<int16_t>(a));
+    for (int a : {-90, 450, 1000, -32766, 32767})
+        angles.push_back(static_cast<int16_t>(a));
+    // 40 pixels apart, so that the squares tried around two never meet.
+    std::vector<Marker> markers;
+    for (size_t i = 0; i < angles.size(); ++i)
+        markers.push_back({'a', static_cast<int16_t>(20 + 40 * (i % 9)), static_cast<int16_t>(20 + 40 * (i / 9)),
+                           angles[i], 1});
+    OpenRecords({MakeLabelRecord(markers, {{"Os", {1}}})});
+    ASSERT_TRUE(LoadLabelRecord(0));
+    for (size_t i = 0; i < markers.size(); ++i) {
+        const Marker& m = markers[i];
+        TArrowHead head;
+        ArrowHead(head, m.x, m.y, m.angle, kArrowSpread, kArrowLength);
+        win::HRGN region = win::CreatePolygonRgn(head.data(), 3, win::WINDING);
+        int hits = 0;
+        for (int y = m.y - 15; y <= m.y + 15; ++y)
+            for (int x = m.x - 15; x <= m.x + 15; ++x) {
+                const bool onHead = win::PtInRegion(region, x, y);
+                hits += onHead;
+                ASSERT_EQ(MarkerAtPoint(x, y), onHead ? static_cast<int16_t>(i + 1) : 0)
+                    << "angle " << m.angle << " at " << x - m.x << "," << y - m.y;
+            }
+        win::DeleteObject(region);
+        EXPECT_GT(hits, 10) << "angle " << m.angle;
+    }
 }
 
 TEST(ArrowHead, CornersOfAnArrowPointingRight)

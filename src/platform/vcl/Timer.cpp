@@ -13,11 +13,12 @@ namespace vcl {
 namespace {
 
 // Running timers by id: a tick finds its timer here, so one freed since
-// the tick was queued is not reached.
+// the tick was queued is not reached. Never destroyed: a window freed at
+// exit, after the statics made later than this one, still stops its timers.
 std::map<win::UINT_PTR, TTimer*>& Running()
 {
-    static std::map<win::UINT_PTR, TTimer*> running;
-    return running;
+    static auto* running = new std::map<win::UINT_PTR, TTimer*>;
+    return *running;
 }
 
 win::UINT_PTR NextId()

@@ -330,13 +330,16 @@ TControl* TWinControl::ControlAtPos(win::POINT p, bool allowDisabled, bool allow
 {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         TControl* c = *it;
-        if (!allowWindowed && dynamic_cast<TWinControl*>(c))
-            continue;
         if (!c->Visible() || (!c->Enabled() && !allowDisabled))
             continue;
         win::RECT r = c->BoundsRect();
-        if (win::PtInRect(&r, p))
-            return c;
+        if (!win::PtInRect(&r, p))
+            continue;
+        // Asked last: the type test costs more than the others, on every
+        // pointer move over a parent with many children.
+        if (!allowWindowed && dynamic_cast<TWinControl*>(c))
+            continue;
+        return c;
     }
     return nullptr;
 }
