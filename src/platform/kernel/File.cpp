@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -113,7 +114,7 @@ int64_t File::Seek(int64_t offset, SeekOrigin origin)
         const int64_t base = origin == SeekOrigin::Begin     ? 0
                              : origin == SeekOrigin::Current ? memoryPosition_
                                                              : static_cast<int64_t>(memory_->size());
-        if (offset < -base) {
+        if (offset < -base || offset > INT64_MAX - base) {
             error_ = EINVAL;
             return -1;
         }
@@ -129,7 +130,7 @@ int64_t File::Read(void* buffer, size_t count)
 {
     if (memory_) {
         const auto size = static_cast<int64_t>(memory_->size());
-        const auto n = static_cast<size_t>(std::clamp<int64_t>(size - memoryPosition_, 0, static_cast<int64_t>(count)));
+        const size_t n = memoryPosition_ >= size ? 0 : std::min(count, static_cast<size_t>(size - memoryPosition_));
         if (n > 0) std::memcpy(buffer, memory_->data() + memoryPosition_, n);
         memoryPosition_ += static_cast<int64_t>(n);
         return static_cast<int64_t>(n);

@@ -50,6 +50,7 @@ TEST(MemoryFiles, ServedPathReadsAsARegularReadOnlyFile)
     EXPECT_EQ(file.Seek(20), 20);    // past the end, as on disk, reads nothing
     EXPECT_EQ(file.Read(buf, 4), 0);
     EXPECT_EQ(file.Seek(-30, kernel::SeekOrigin::Current), -1);
+    EXPECT_EQ(file.Seek(INT64_MAX, kernel::SeekOrigin::End), -1);
     EXPECT_EQ(file.Position(), 20);
     EXPECT_EQ(file.Write("x", 1), -1);
     EXPECT_FALSE(file.Truncate(2));
