@@ -28,11 +28,40 @@ public:
                static_cast<uint64_t>(count) <= bytes_.size() - static_cast<uint64_t>(offset);
     }
 
-    std::optional<uint8_t> U8(int64_t offset) const;
-    std::optional<uint16_t> U16(int64_t offset) const;
-    std::optional<int16_t> I16(int64_t offset) const;
-    std::optional<uint32_t> U32(int64_t offset) const;
-    std::optional<int32_t> I32(int64_t offset) const;
+    // Inline: the picture readers call these for every token.
+    std::optional<uint8_t> U8(int64_t offset) const
+    {
+        if (!Has(offset, 1))
+            return std::nullopt;
+        return bytes_[static_cast<size_t>(offset)];
+    }
+    std::optional<uint16_t> U16(int64_t offset) const
+    {
+        if (!Has(offset, 2))
+            return std::nullopt;
+        const uint8_t* p = bytes_.data() + offset;
+        return static_cast<uint16_t>(p[0] | (p[1] << 8));
+    }
+    std::optional<int16_t> I16(int64_t offset) const
+    {
+        if (auto v = U16(offset))
+            return static_cast<int16_t>(*v);
+        return std::nullopt;
+    }
+    std::optional<uint32_t> U32(int64_t offset) const
+    {
+        if (!Has(offset, 4))
+            return std::nullopt;
+        const uint8_t* p = bytes_.data() + offset;
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    }
+    std::optional<int32_t> I32(int64_t offset) const
+    {
+        if (auto v = U32(offset))
+            return static_cast<int32_t>(*v);
+        return std::nullopt;
+    }
     // The bytes, or an empty span when they are not all inside.
     std::span<const uint8_t> Bytes(int64_t offset, int64_t count) const;
     // The part from offset on; empty when offset is outside.

@@ -96,7 +96,7 @@ std::unique_ptr<vcl::TMemoryStream> ReadFileBlock(vcl::TFileStream* file, int64_
         if (position > fileSize || count > fileSize - position)
             return nullptr;
         auto block = std::make_unique<vcl::TMemoryStream>();
-        block->SetSize(count);
+        block->SetSizeUnfilled(count);
         file->SetPosition(position);
         if (count > 0 && file->Read(block->Memory(), static_cast<int32_t>(count)) != count)
             return nullptr;

@@ -51,18 +51,19 @@ bool UnpackBitmap(ByteView block, vcl::TMemoryStream& target)
         return false;
 
     SetFillByte(static_cast<uint8_t>(*fillWord));
-    target.SetSize(size);
+    target.SetSizeUnfilled(size);
     uint8_t* out = target.Memory();
     std::memcpy(out, block.Data() + 2, static_cast<size_t>(headers));
 
+    const uint8_t* in = block.Data();
     int64_t written = headers;
     int64_t p = headers + 2;
     while (p + 2 <= end && written < size) {
-        const uint16_t w = *block.U16(p);
+        const auto w = static_cast<uint16_t>(in[p] | (in[p + 1] << 8));
         p += 2;
         if (w >= 0x8000) {
             const int64_t n = std::min({int64_t{w} - 0x8000, end - p, size - written});
-            std::memcpy(out + written, block.Data() + p, static_cast<size_t>(n));
+            std::memcpy(out + written, in + p, static_cast<size_t>(n));
             p += w - 0x8000;
             written += n;
         } else {
@@ -71,6 +72,8 @@ bool UnpackBitmap(ByteView block, vcl::TMemoryStream& target)
             written += n;
         }
     }
+    // A block that ends early leaves the rest of the picture zero.
+    std::memset(out + written, 0, static_cast<size_t>(size - written));
     target.SetPosition(0);
     return true;
 }

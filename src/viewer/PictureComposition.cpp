@@ -9,6 +9,8 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Font.h"
 
+#include "platform/gdi/BitmapObject.h"
+
 namespace zafirel {
 
 namespace {
@@ -65,11 +67,19 @@ std::unique_ptr<vcl::TBitmap> ComposeWorkBitmap(TIllustration& ill, const TCompo
 {
     if (ill.Zoom == 0 || ill.BoxWidth <= 0 || ill.BoxHeight <= 0)
         return nullptr;
-    auto work = std::make_unique<vcl::TBitmap>();
-    work->SetSize(ill.BoxWidth, ill.BoxHeight);
-    vcl::TCanvas& canvas = *work->Canvas();
     const TPictureView& view = PictureView;
     const int originX = view.OffsetX - view.ScrollX, originY = view.OffsetY - view.ScrollY;
+    auto work = std::make_unique<vcl::TBitmap>();
+    // A picture that covers the whole box sets every pixel: the box is not
+    // cleared first.
+    const bool covered = !ill.PictureBmp.Empty() && originX <= 0 && originY <= 0 &&
+                         originX + ill.PictureBmp.Width() >= ill.BoxWidth &&
+                         originY + ill.PictureBmp.Height() >= ill.BoxHeight;
+    if (covered && gdi::Bitmap::IsValidSize(ill.BoxWidth, ill.BoxHeight))
+        work->SetHandle(gdi::BitmapOfPixels(gdi::Bitmap::Unfilled(ill.BoxWidth, ill.BoxHeight)));
+    else
+        work->SetSize(ill.BoxWidth, ill.BoxHeight);
+    vcl::TCanvas& canvas = *work->Canvas();
     canvas.Draw(originX, originY, &ill.PictureBmp);
     if (view.OffsetX + view.OffsetY > 0)
         FillMargins(canvas, ill.PictureBmp.Width(), ill.PictureBmp.Height(), ill.BoxWidth, ill.BoxHeight);

@@ -11,6 +11,7 @@
 // A monochrome bitmap has the same layout, and every pixel is black (0) or
 // white (0x00FFFFFF): bit 0 and bit 1 of a 1-bit bitmap.
 
+#include "platform/kernel/UnsetAllocator.h"
 #include "platform/kernel/WinTypes.h"
 
 #include <cstddef>
@@ -94,36 +95,14 @@ public:
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
-    // Makes its elements without zeroing them: the constructors fill them once.
-    template <class T>
-    struct UnsetAllocator : std::allocator<T> {
-        template <class U>
-        struct rebind {
-            using other = UnsetAllocator<U>;
-        };
-        UnsetAllocator() = default;
-        template <class U>
-        UnsetAllocator(const UnsetAllocator<U>&) noexcept
-        {
-        }
-        template <class U>
-        void construct(U* p) noexcept
-        {
-            ::new (static_cast<void*>(p)) U;
-        }
-        template <class U, class... Args>
-        void construct(U* p, Args&&... args)
-        {
-            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-        }
-    };
     struct UnfilledTag {};
     Bitmap(int width, int height, BitmapFormat format, UnfilledTag);
 
     int width_ = 0;
     int height_ = 0;
     BitmapFormat format_ = BitmapFormat::Rgb32;
-    std::vector<Pixel, UnsetAllocator<Pixel>> pixels_;
+    // Made without zeroing: the constructors fill them once.
+    std::vector<Pixel, kernel::UnsetAllocator<Pixel>> pixels_;
 };
 
 } // namespace gdi

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -266,10 +267,17 @@ std::optional<DecodedBmp> Decode(std::span<const uint8_t> data, std::string* err
             for (int x = 0; x < width; ++x)
                 dst[x] = table[(src[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xF];
             break;
-        case 8:
-            for (int x = 0; x < width; ++x)
+        case 8: {
+            // Two pixels a store: a pixel a time is bound by the stores.
+            int x = 0;
+            for (; x + 2 <= width; x += 2) {
+                const uint64_t pair = table[src[x]] | (uint64_t{table[src[x + 1]]} << 32);
+                std::memcpy(dst + x, &pair, sizeof pair);
+            }
+            for (; x < width; ++x)
                 dst[x] = table[src[x]];
             break;
+        }
         case 24:
             for (int x = 0; x < width; ++x)
                 dst[x] = out.bitmap.Normalize(MakePixel(src[3 * x + 2], src[3 * x + 1], src[3 * x]));

@@ -123,7 +123,15 @@ void TBitmap::NewImage(int width, int height, bool monochrome)
     height = std::max(height, 0);
     // A bitmap is in one DC at a time: the canvas lets go of it first.
     FreeContext();
-    win::HBITMAP image = width > 0 && height > 0 ? CreateBlank(width, height, monochrome) : nullptr;
+    // A solid brush sets every pixel below, so the picture is not cleared first.
+    const TBrush* brush = canvas_ ? canvas_->Brush() : nullptr;
+    const bool solid = !brush || (brush->Style() == bsSolid && !brush->Bitmap());
+    win::HBITMAP image = nullptr;
+    if (solid && width > 0 && height > 0 && gdi::Bitmap::IsValidSize(width, height))
+        image = gdi::BitmapOfPixels(
+            gdi::Bitmap::Unfilled(width, height, monochrome ? gdi::BitmapFormat::Monochrome : gdi::BitmapFormat::Rgb32));
+    else if (width > 0 && height > 0)
+        image = CreateBlank(width, height, monochrome);
     if (image) {
         win::HDC dc = win::CreateCompatibleDC(nullptr);
         win::HGDIOBJ old = win::SelectObject(dc, image);

@@ -51,6 +51,14 @@ int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin)
 
 void TMemoryStream::SetSize(int64_t size)
 {
+    const size_t old = data_.size();
+    SetSizeUnfilled(size);
+    if (data_.size() > old)
+        std::memset(data_.data() + old, 0, data_.size() - old);
+}
+
+void TMemoryStream::SetSizeUnfilled(int64_t size)
+{
     if (size < 0)
         throw EStreamError("Stream size out of range");
     try {
@@ -66,7 +74,7 @@ void TMemoryStream::SetSize(int64_t size)
 
 void TMemoryStream::Clear()
 {
-    std::vector<uint8_t>().swap(data_);
+    decltype(data_)().swap(data_);
     position_ = 0;
 }
 

@@ -3,6 +3,8 @@
 
 #include "platform/vcl/Stream.h"
 
+#include "platform/kernel/UnsetAllocator.h"
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ public:
     int64_t Size() override { return static_cast<int64_t>(data_.size()); }
     // New bytes are zero; a position past the new end moves to the end.
     void SetSize(int64_t size) override;
+    // As SetSize, with the new bytes left unset, for a caller that writes
+    // every one of them (a block read from a file, an unpacked picture).
+    void SetSizeUnfilled(int64_t size);
 
     void Clear();
     // The bytes; valid until the size changes. Null when empty.
@@ -30,7 +35,7 @@ public:
     void SaveToFile(const std::string& fileName);
 
 private:
-    std::vector<uint8_t> data_;
+    std::vector<uint8_t, kernel::UnsetAllocator<uint8_t>> data_;
     int64_t position_ = 0;
 };
 

@@ -49,6 +49,17 @@ TEST(Lines, PolylineJoinsSegmentsAndLeavesOutOnlyTheEnd)
     EXPECT_EQ(cp, (POINT{0, 0})); // Polyline leaves the current position alone
 }
 
+TEST(Lines, APolylineThatCrossesItselfPaintsEachPixelOnce)
+{
+    // Inverting shows a pixel painted twice: (2, 1) lies on two segments,
+    // and the rows gather their pixels out of order.
+    TestCanvas c(5, 3);
+    SetROP2(c.dc, R2_NOT);
+    const POINT points[] = {{0, 0}, {4, 2}, {4, 0}, {0, 2}, {0, 0}};
+    EXPECT_TRUE(Polyline(c.dc, points, 5));
+    EXPECT_EQ(c.Picture(), "##.##|#####|#...#");
+}
+
 TEST(Lines, DashPatternsAndTheirGaps)
 {
     struct Case {

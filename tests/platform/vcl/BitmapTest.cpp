@@ -122,6 +122,25 @@ TEST(Bitmap, ResizingKeepsWhatFitsAndFillsTheRestWhite)
     EXPECT_EQ(bitmap.Handle(), nullptr);
 }
 
+TEST(Bitmap, ThePartAResizeAddsTakesTheCanvasBrush)
+{
+    struct Case {
+        TBrushStyle style;
+        TColor added; // a brush that paints nothing leaves the blank picture black
+    };
+    for (const Case& c : {Case{bsSolid, clRed}, Case{bsClear, clBlack}}) {
+        TBitmap bitmap;
+        bitmap.SetSize(1, 1);
+        bitmap.Canvas()->SetPixels(0, 0, clBlue);
+        bitmap.Canvas()->Brush()->SetColor(clRed);
+        bitmap.Canvas()->Brush()->SetStyle(c.style);
+        bitmap.SetSize(3, 2);
+        EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), clBlue) << c.style;
+        for (const win::POINT p : {win::POINT{2, 0}, win::POINT{0, 1}, win::POINT{2, 1}})
+            EXPECT_EQ(bitmap.Canvas()->Pixels(p.x, p.y), c.added) << c.style << " at " << p.x << "," << p.y;
+    }
+}
+
 TEST(Bitmap, MonochromeKeepsWhiteAndBlackensTheRest)
 {
     TBitmap bitmap;

@@ -78,6 +78,9 @@ TEST(MemoryStream, WritingPastTheEndFillsTheGapWithZeros)
     s.SetPosition(4);
     s.SetSize(2);
     EXPECT_EQ(s.Position(), 2);
+    s.SetSize(4); // bytes cut off and grown again are zero
+    EXPECT_EQ(Contents(s), std::string("\0\0\0\0", 4));
+    s.SetSize(2);
     EXPECT_THROW(s.SetSize(-1), EStreamError);
     s.Clear();
     EXPECT_EQ(s.Size(), 0);
