@@ -71,6 +71,8 @@ TPrinter::~TPrinter()
 {
     document_.reset();
     ReleaseDC();
+    if (sparePage_)
+        win::DeleteObject(sparePage_);
 }
 
 const std::vector<TPrinterDestination>& TPrinter::Destinations()
@@ -174,7 +176,7 @@ void TPrinter::UseDC(int width, int height, int dpi)
 {
     ReleaseDC();
     const TPrinterDestination& d = Chosen();
-    page_ = win::CreateBitmap(width, height, 1, 32, nullptr);
+    page_ = BlankPage(width, height);
     if (!page_)
         throw EPrinter("Printing failed: not enough memory for a page");
     dc_ = gdi::CreateSurfaceDC(page_, {0, 0}, gdi::Region::FromRect({0, 0, width, height}),
@@ -190,6 +192,27 @@ void TPrinter::UseDC(int width, int height, int dpi)
     }
 }
 
+win::HBITMAP TPrinter::BlankPage(int width, int height)
+{
+    if (sparePage_) {
+        win::HBITMAP page = sparePage_;
+        gdi::Bitmap* pixels = gdi::BitmapPixels(page);
+        if (pixels && pixels->Width() == width && pixels->Height() == height) {
+            sparePage_ = nullptr;
+            pixels->Fill(gdi::kWhitePixel);
+            return page;
+        }
+        // The placeholder outside a job leaves a job's page for the next job.
+        if (width * height > 1) {
+            win::DeleteObject(sparePage_);
+            sparePage_ = nullptr;
+        }
+    }
+    if (!gdi::Bitmap::IsValidSize(width, height))
+        return nullptr;
+    return gdi::BitmapOfPixels(gdi::Bitmap(width, height, gdi::BitmapFormat::Rgb32, gdi::kWhitePixel));
+}
+
 void TPrinter::ReleaseDC()
 {
     if (canvas_)
@@ -199,7 +222,14 @@ void TPrinter::ReleaseDC()
         dc_ = nullptr;
     }
     if (page_) {
-        win::DeleteObject(page_);
+        // A job's page is kept for the next job: a page made afresh (tens of
+        // megabytes the system must hand over and clear) costs more than
+        // printing one.
+        const gdi::Bitmap* pixels = gdi::BitmapPixels(page_);
+        if (!sparePage_ && pixels && pixels->Width() * pixels->Height() > 1)
+            sparePage_ = page_;
+        else
+            win::DeleteObject(page_);
         page_ = nullptr;
     }
 }
@@ -222,7 +252,6 @@ void TPrinter::BeginDoc()
     printing_ = true;
     aborted_ = false;
     pageNumber_ = 1;
-    StartPage();
 }
 
 void TPrinter::StartPage()

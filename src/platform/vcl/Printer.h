@@ -1,7 +1,7 @@
 #pragma once
 // TPrinter: print jobs drawn on a canvas at the printer's resolution (300
 // pixels per inch on A4, 2480 x 3508, unless the printer's paper says
-// otherwise). Each page becomes an image of a PDF; EndDoc hands the PDF to
+// otherwise). Each page becomes a page of a PDF; EndDoc hands the PDF to
 // the chosen printer, or for the "PDF file" printer keeps it in
 // ZAFIREL_PRINT_DIR (the configuration directory when that is not set)
 // under a name of its own.
@@ -81,6 +81,8 @@ public:
 private:
     const TPrinterDestination& Chosen();
     void UseDC(int width, int height, int dpi);
+    // A white page, the last job's when it has the size.
+    win::HBITMAP BlankPage(int width, int height);
     void ReleaseDC();
     void StartPage();
     // Spools the page; false when the job was aborted meanwhile.
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<TCanvas> canvas_;
     win::HDC dc_ = nullptr;
     win::HBITMAP page_ = nullptr;
+    win::HBITMAP sparePage_ = nullptr; // the last job's page, for the next job
     int dcDpi_ = 0;
     std::unique_ptr<TPdfDocument> document_;
     TPrinterDestination jobDestination_;

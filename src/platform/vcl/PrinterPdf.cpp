@@ -1,5 +1,7 @@
 #include "platform/vcl/PrinterPdf.h"
 
+#include "platform/vcl/PageInk.h"
+
 #include "platform/gdi/Bitmap.h"
 
 #include <cairo-pdf.h>
@@ -9,7 +11,6 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -18,8 +19,40 @@ namespace vcl {
 
 namespace {
 
-constexpr int kBandRows = 512;
-constexpr double kInside = 1.0 - 1e-6;
+// Each block is drawn a hair inside its pixels: renderers round an image's
+// near edge down and its far edge up, and would otherwise move a block on a
+// pixel's boundary by a pixel or stretch it by one.
+constexpr double kHair = 0.01;
+
+void PlaceBlock(cairo_t* cr, const TInkBlock& block)
+{
+    const double width = block.right - block.left;
+    const double height = block.bottom - block.top;
+    cairo_translate(cr, block.left + kHair, block.top + kHair);
+    cairo_scale(cr, (width - 2 * kHair) / width, (height - 2 * kHair) / height);
+}
+
+// The surfaces of a page's blocks, destroyed together.
+class TPageSurfaces {
+public:
+    TPageSurfaces() = default;
+    TPageSurfaces(const TPageSurfaces&) = delete;
+    TPageSurfaces& operator=(const TPageSurfaces&) = delete;
+    ~TPageSurfaces()
+    {
+        for (cairo_surface_t* surface : surfaces_)
+            cairo_surface_destroy(surface);
+    }
+    // The surface, or nullptr when cairo could not make it.
+    cairo_surface_t* Add(cairo_surface_t* surface)
+    {
+        surfaces_.push_back(surface);
+        return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? surface : nullptr;
+    }
+
+private:
+    std::vector<cairo_surface_t*> surfaces_;
+};
 
 cairo_status_t WriteOutput(void* closure, const unsigned char* data, unsigned int length)
 {
@@ -91,38 +124,73 @@ bool TPdfDocument::AddPage(const gdi::Bitmap& page, int dpiX, int dpiY, const st
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
         throw EPrinter("Printing failed: the PDF could not be started");
 
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, page.Width(), page.Height());
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(image);
-        throw EPrinter("Printing failed: not enough memory for the page");
-    }
-    // The pixel layouts agree (0x00RRGGBB words); only the row pitch may not.
-    unsigned char* data = cairo_image_surface_get_data(image);
-    int stride = cairo_image_surface_get_stride(image);
-    size_t rowBytes = static_cast<size_t>(page.Width()) * sizeof(gdi::Pixel);
-    cairo_surface_flush(image);
-    for (int top = 0; top < page.Height(); top += kBandRows) {
-        int bottom = std::min(page.Height(), top + kBandRows);
-        for (int y = top; y < bottom; ++y)
-            std::memcpy(data + static_cast<size_t>(y) * static_cast<size_t>(stride), page.Row(y), rowBytes);
-        if (betweenBands && !betweenBands()) {
-            cairo_surface_destroy(image);
-            return false;
-        }
-    }
-    cairo_surface_mark_dirty(image);
+    std::vector<TInkBlock> blocks;
+    if (!FindInkBlocks(page, betweenBands, blocks))
+        return false;
 
+    // The paper stays white: only the inked blocks go on it. The block
+    // surfaces live until the page is written, which is when cairo reads
+    // them; the images are views of the page's own pixels.
+    TPageSurfaces surfaces;
     cairo_t* cr = cairo_create(surface_);
-    // A hair inside the page: renderers that round an image's far edge up
-    // would otherwise stretch it by a pixel and blur every edge on it.
-    cairo_scale(cr, 72.0 / dpiX * kInside, 72.0 / dpiY * kInside);
-    cairo_set_source_surface(cr, image, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_show_page(cr);
+    cairo_scale(cr, 72.0 / dpiX, 72.0 / dpiY);
+    bool made = true;
+    for (const TInkBlock& block : blocks) {
+        const int width = block.right - block.left;
+        const int height = block.bottom - block.top;
+        if (block.colors.empty()) {
+            // cairo only reads an image it draws from.
+            auto* pixels = const_cast<gdi::Pixel*>(page.Row(block.top) + block.left);
+            cairo_surface_t* image =
+                surfaces.Add(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                                 CAIRO_FORMAT_RGB24, width, height,
+                                                                 page.Width() * static_cast<int>(sizeof(gdi::Pixel))));
+            if (!image) {
+                made = false;
+                break;
+            }
+            cairo_save(cr);
+            PlaceBlock(cr, block);
+            cairo_set_source_surface(cr, image, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            continue;
+        }
+        std::vector<uint32_t*> bits;
+        std::vector<cairo_surface_t*> masks;
+        for (size_t i = 0; i < block.colors.size() && made; ++i) {
+            cairo_surface_t* mask = surfaces.Add(cairo_image_surface_create(CAIRO_FORMAT_A1, width, height));
+            made = mask != nullptr;
+            if (made) {
+                cairo_surface_flush(mask);
+                masks.push_back(mask);
+                bits.push_back(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(mask)));
+            }
+        }
+        if (!made)
+            break;
+        InkMasks(page, block, bits.data(), cairo_image_surface_get_stride(masks[0]));
+        cairo_save(cr);
+        PlaceBlock(cr, block);
+        for (size_t i = 0; i < masks.size(); ++i) {
+            cairo_surface_mark_dirty(masks[i]);
+            const gdi::Pixel color = block.colors[i];
+            cairo_set_source_rgb(cr, gdi::PixelRed(color) / 255.0, gdi::PixelGreen(color) / 255.0,
+                                 gdi::PixelBlue(color) / 255.0);
+            cairo_pattern_t* pattern = cairo_pattern_create_for_surface(masks[i]);
+            cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+            cairo_mask(cr, pattern);
+            cairo_pattern_destroy(pattern);
+        }
+        cairo_restore(cr);
+    }
+    if (made)
+        cairo_show_page(cr);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
-    cairo_surface_destroy(image);
+    if (!made)
+        throw EPrinter("Printing failed: not enough memory for the page");
     if (status != CAIRO_STATUS_SUCCESS || output_.failed)
         throw EPrinter("Printing failed: the page could not be written to " + tempPath_);
     return true;

@@ -1,7 +1,8 @@
 #pragma once
-// A print job's PDF as it is written: one image per page at the page's
-// size, in a temporary file that becomes the finished document only when
-// it is complete (so an interrupted job leaves nothing half-written).
+// A print job's PDF as it is written: each page at the page's size, its
+// inked blocks (PageInk.h) on white paper, in a temporary file that becomes
+// the finished document only when it is complete (so an interrupted job
+// leaves nothing half-written).
 
 #include "platform/vcl/Exceptions.h"
 
@@ -31,7 +32,7 @@ public:
     TPdfDocument& operator=(const TPdfDocument&) = delete;
 
     // Adds page as a page of width x height pixels at dpiX x dpiY. The
-    // pixels are taken over in bands; betweenBands runs after each and
+    // pixels are looked at in bands; betweenBands runs after each and
     // stops the page (false is returned) when it answers false.
     bool AddPage(const gdi::Bitmap& page, int dpiX, int dpiY, const std::function<bool()>& betweenBands);
     // Completes the file (EPrinter when it could not be written).

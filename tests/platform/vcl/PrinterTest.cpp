@@ -94,6 +94,25 @@ TEST_F(PrinterTest, ATwoPageJobGivesATwoPageA4PdfWithTheCanvasPixels)
     EXPECT_EQ(LeftoverTemporaries(), 0);
 }
 
+TEST_F(PrinterTest, EveryJobStartsOnWhitePaperAndABlankPageStaysWhite)
+{
+    TPrinter* printer = Printer();
+    const gdi::Bitmap white(2480, 3508, gdi::BitmapFormat::Rgb32, gdi::kWhitePixel);
+    printer->BeginDoc();
+    DrawPage(*printer->Canvas(), 1);
+    printer->EndDoc();
+    // A page whose job was cancelled half drawn, then a job drawing nothing.
+    printer->BeginDoc();
+    DrawPage(*printer->Canvas(), 2);
+    printer->Abort();
+    printer->BeginDoc();
+    EXPECT_EQ(CountDifferences(CapturePage(), white), 0);
+    printer->EndDoc();
+    std::vector<gdi::Bitmap> pages = RenderPdf(printer->LastFile(), 300);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(CountDifferences(pages[0], white), 0) << DescribeDifferences(pages[0], white);
+}
+
 TEST_F(PrinterTest, ThePrinterCanvasIsAt300PixelsPerInchOnA4)
 {
     TPrinter* printer = Printer();
