@@ -145,7 +145,13 @@ Pixel DeviceContext::ColorToPixel(win::COLORREF color) const
 
 DeviceContext* FindDC(win::HDC dc)
 {
-    return dynamic_cast<DeviceContext*>(FindObjectRaw(dc));
+    // Every drawing call comes here: the object's type says what it is (only
+    // a DeviceContext reports a DC type) without a dynamic_cast.
+    GdiObject* object = FindObjectRaw(dc);
+    if (!object)
+        return nullptr;
+    const win::DWORD type = object->ObjectType();
+    return type == win::OBJ_DC || type == win::OBJ_MEMDC ? static_cast<DeviceContext*>(object) : nullptr;
 }
 
 } // namespace gdi

@@ -65,6 +65,12 @@ void PaintSolidIn(DeviceContext& dc, const Area& area, Pixel color, int rop2)
 
 } // namespace
 
+void BrushSampler::HatchRow(int y, std::array<Pixel, 8>& pixels, std::array<bool, 8>& set) const
+{
+    for (int k = 0; k < 8; ++k)
+        set[static_cast<size_t>(k)] = At(origin_.x + k, y, pixels[static_cast<size_t>(k)]);
+}
+
 void PaintSolid(DeviceContext& dc, const Region& deviceRegion, Pixel color, int rop2)
 {
     PaintSolidIn(dc, deviceRegion, color, rop2);
@@ -85,6 +91,20 @@ void PaintWithBrush(DeviceContext& dc, const Region& deviceRegion, const BrushOb
         return;
     }
     const win::POINT o = dc.DeviceOrigin();
+    if (brush.Style() == win::BS_HATCHED) {
+        // Eight pixels of the row's pattern, then each pixel looks its up.
+        std::array<Pixel, 8> pixels;
+        std::array<bool, 8> set;
+        ForEachClippedSpan(dc, deviceRegion, [&](Pixel* row, int x1, int x2, int y) {
+            sampler.HatchRow(y - o.y, pixels, set);
+            for (int x = x1; x < x2; ++x) {
+                const auto k = static_cast<size_t>((x - o.x - sampler.HatchStart()) & 7);
+                if (set[k])
+                    row[x] = ApplyRop2(rop2, pixels[k], row[x]);
+            }
+        });
+        return;
+    }
     ForEachClippedSpan(dc, deviceRegion, [&](Pixel* row, int x1, int x2, int y) {
         for (int x = x1; x < x2; ++x) {
             Pixel p;

@@ -6,6 +6,7 @@
 #include "platform/gdi/RasterOps.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -87,6 +88,10 @@ public:
     bool IsNull() const { return null_; }
     // False where the brush leaves the pixel alone.
     bool At(int deviceX, int deviceY, Pixel& out) const;
+    // A hatched brush repeats every 8 pixels along a row: At for the pixels
+    // of row deviceY whose deviceX - HatchStart() is 0..7 modulo 8.
+    int HatchStart() const { return origin_.x; }
+    void HatchRow(int deviceY, std::array<Pixel, 8>& pixels, std::array<bool, 8>& set) const;
 
 private:
     const BrushObject& brush_;

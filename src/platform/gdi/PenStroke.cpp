@@ -126,30 +126,6 @@ bool AllStraight(std::span<const win::POINT> points, size_t segments)
     return true;
 }
 
-// The pixels inside bounds of a one-pixel line along a row or a column from
-// a to b, b left out (as LinePixels walks it); empty when a == b.
-win::RECT StraightSegment(win::POINT a, win::POINT b, const win::RECT& bounds)
-{
-    int64_t x1 = a.x, x2 = int64_t{a.x} + 1, y1 = a.y, y2 = int64_t{a.y} + 1;
-    if (a.y == b.y && a.x < b.x)
-        x2 = b.x;
-    else if (a.y == b.y && a.x > b.x)
-        x1 = int64_t{b.x} + 1;
-    else if (a.x == b.x && a.y < b.y)
-        y2 = b.y;
-    else if (a.x == b.x && a.y > b.y)
-        y1 = int64_t{b.y} + 1;
-    else
-        return {};
-    x1 = std::max<int64_t>(x1, bounds.left);
-    x2 = std::min<int64_t>(x2, bounds.right);
-    y1 = std::max<int64_t>(y1, bounds.top);
-    y2 = std::min<int64_t>(y2, bounds.bottom);
-    if (x1 >= x2 || y1 >= y2)
-        return {};
-    return {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2)};
-}
-
 Region RegionFromRowMap(std::map<int, std::vector<Region::Span>>& rows)
 {
     if (rows.empty())
@@ -190,6 +166,35 @@ int LinePixels(win::POINT a, win::POINT b, const win::RECT& bounds, std::vector<
             out.push_back({p, static_cast<int>(i)});
     }
     return static_cast<int>(std::min<int64_t>(steps, INT32_MAX));
+}
+
+bool IsStraightSolidLine(const PenObject& pen, win::POINT a, win::POINT b)
+{
+    return !pen.IsNull() && pen.Width() <= 1 && DashPattern(pen.Style()).empty() && (a.x == b.x || a.y == b.y);
+}
+
+win::RECT StraightLineRect(win::POINT a, win::POINT b, const win::RECT& bounds, int& styleStep)
+{
+    const int64_t length = std::max(std::abs(int64_t{b.x} - a.x), std::abs(int64_t{b.y} - a.y));
+    styleStep = static_cast<int>((int64_t{styleStep} + std::min<int64_t>(length, INT32_MAX)) % kStylePeriod);
+    int64_t x1 = a.x, x2 = int64_t{a.x} + 1, y1 = a.y, y2 = int64_t{a.y} + 1;
+    if (a.y == b.y && a.x < b.x)
+        x2 = b.x;
+    else if (a.y == b.y && a.x > b.x)
+        x1 = int64_t{b.x} + 1;
+    else if (a.x == b.x && a.y < b.y)
+        y2 = b.y;
+    else if (a.x == b.x && a.y > b.y)
+        y1 = int64_t{b.y} + 1;
+    else
+        return {};
+    x1 = std::max<int64_t>(x1, bounds.left);
+    x2 = std::min<int64_t>(x2, bounds.right);
+    y1 = std::max<int64_t>(y1, bounds.top);
+    y2 = std::min<int64_t>(y2, bounds.bottom);
+    if (x1 >= x2 || y1 >= y2)
+        return {};
+    return {static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2), static_cast<int>(y2)};
 }
 
 Region RegionFromPixels(std::vector<win::POINT> pixels)
@@ -271,11 +276,9 @@ Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, 
     if (pattern.empty() && AllStraight(points, segments)) {
         // Rules, frames and underlines: each segment is a rectangle of pixels.
         for (size_t i = 0; i < segments; ++i) {
-            const win::POINT a = points[i], b = points[(i + 1) % points.size()];
-            const Region piece = Region::FromRect(StraightSegment(a, b, bounds));
+            const Region piece =
+                Region::FromRect(StraightLineRect(points[i], points[(i + 1) % points.size()], bounds, styleStep));
             stroke.on = stroke.on.IsEmpty() ? piece : Region::Combine(stroke.on, piece, RegionOp::Or);
-            const int64_t length = std::max(std::abs(int64_t{b.x} - a.x), std::abs(int64_t{b.y} - a.y));
-            styleStep = static_cast<int>((int64_t{styleStep} + std::min<int64_t>(length, INT32_MAX)) % kStylePeriod);
         }
         return stroke;
     }

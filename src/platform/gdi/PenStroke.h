@@ -23,6 +23,13 @@ struct Stroke {
 Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, bool closed, int& styleStep,
                       const win::RECT& bounds);
 
+// Whether a segment of the pen is a row or column of pixels in its colour
+// only: a solid one-pixel pen along a row or a column.
+bool IsStraightSolidLine(const PenObject& pen, win::POINT a, win::POINT b);
+// The pixels inside bounds of such a segment, b left out (as StrokePolyline
+// sets them), carrying the dash position on as StrokePolyline does.
+win::RECT StraightLineRect(win::POINT a, win::POINT b, const win::RECT& bounds, int& styleStep);
+
 struct LinePixel {
     win::POINT point;
     int step; // how many pixels before it on the line

@@ -153,7 +153,15 @@ BOOL LineTo(HDC hdc, int x, int y)
     if (!dc)
         return FALSE;
     const std::array<POINT, 2> points = {dc->ToDevice(dc->State().currentPosition), dc->ToDevice(POINT{x, y})};
-    PaintStroke(*dc, StrokePolyline(points, *dc->State().pen, false, dc->PenStyleStep(), dc->DeviceBounds()));
+    const DcState& s = dc->State();
+    if (IsStraightSolidLine(*s.pen, points[0], points[1])) {
+        // Rules and underlines, a pixel at a time too: straight onto the
+        // target, with nothing built.
+        PaintSolid(*dc, StraightLineRect(points[0], points[1], dc->DeviceBounds(), dc->PenStyleStep()),
+                   dc->ColorToPixel(s.pen->Logical().lopnColor), s.rop2);
+    } else {
+        PaintStroke(*dc, StrokePolyline(points, *s.pen, false, dc->PenStyleStep(), dc->DeviceBounds()));
+    }
     dc->State().currentPosition = {x, y};
     return TRUE;
 }
