@@ -45,8 +45,8 @@ namespace {
 // canvas's owner keeps its own alignment and background mode.
 class TextAtPen {
 public:
-    explicit TextAtPen(vcl::TCanvas& canvas)
-        : dc_(FontDC(canvas))
+    explicit TextAtPen(win::HDC dc)
+        : dc_(dc)
         , oldMode_(win::SetBkMode(dc_, win::TRANSPARENT))
         , oldAlign_(win::SetTextAlign(dc_, win::TA_UPDATECP))
     {
@@ -59,8 +59,6 @@ public:
     TextAtPen(const TextAtPen&) = delete;
     TextAtPen& operator=(const TextAtPen&) = delete;
 
-    win::HDC Dc() const { return dc_; }
-
 private:
     win::HDC dc_;
     int oldMode_;
@@ -69,18 +67,25 @@ private:
 
 } // namespace
 
-void DrawRunAtPen(vcl::TCanvas& canvas, const uint8_t* bytes, int count)
+void DrawRunAt(vcl::TCanvas& canvas, int x, int baseline, std::optional<int> top, const uint8_t* bytes, int count,
+               const TRunClip* clip)
 {
-    TextAtPen text(canvas);
-    win::TextOut(text.Dc(), 0, 0, reinterpret_cast<const char*>(bytes), count);
-}
-
-void DrawClippedRunAtPen(vcl::TCanvas& canvas, const uint8_t* bytes, int count, const win::RECT& clip)
-{
+    const win::HDC dc = FontDC(canvas);
+    if (!top) {
+        win::TEXTMETRIC tm;
+        win::GetTextMetrics(dc, &tm);
+        top = baseline - tm.tmAscent;
+    }
+    canvas.MoveTo(x, *top);
+    TextAtPen text(dc);
     // The pen moves on by the run's width, clipped or not.
-    TextAtPen text(canvas);
-    win::ExtTextOut(text.Dc(), 0, 0, win::ETO_CLIPPED, &clip, reinterpret_cast<const char*>(bytes),
-                    static_cast<win::UINT>(count), nullptr);
+    const char* text8 = reinterpret_cast<const char*>(bytes);
+    if (clip) {
+        const win::RECT r{clip->left, *top, clip->right, *top + clip->height};
+        win::ExtTextOut(dc, 0, 0, win::ETO_CLIPPED, &r, text8, static_cast<win::UINT>(count), nullptr);
+    } else {
+        win::ExtTextOut(dc, 0, 0, 0, nullptr, text8, static_cast<win::UINT>(count), nullptr);
+    }
 }
 
 } // namespace legend

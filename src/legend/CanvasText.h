@@ -6,6 +6,7 @@
 #include "platform/kernel/WinTypes.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vcl {
 class TCanvas;
@@ -20,9 +21,17 @@ int FontAscent(vcl::TCanvas& canvas);
 int ByteWidth(vcl::TCanvas& canvas, uint8_t byte);
 int RunWidth(vcl::TCanvas& canvas, const uint8_t* bytes, int count);
 
-// Draws the run at the pen, transparently, and moves the pen to its end.
-void DrawRunAtPen(vcl::TCanvas& canvas, const uint8_t* bytes, int count);
-// The same, kept inside clip; the pen moves by the run's width.
-void DrawClippedRunAtPen(vcl::TCanvas& canvas, const uint8_t* bytes, int count, const win::RECT& clip);
+// Columns left..right of the rows a run covers, from its top down height rows.
+struct TRunClip {
+    int left;
+    int right;
+    int height;
+};
+
+// Draws the run transparently from x, kept inside clip when one is given,
+// and moves the pen to its end. Its top is top when given, else where the
+// font's ascent puts it below baseline (the font is measured once for both).
+void DrawRunAt(vcl::TCanvas& canvas, int x, int baseline, std::optional<int> top, const uint8_t* bytes, int count,
+               const TRunClip* clip);
 
 } // namespace legend

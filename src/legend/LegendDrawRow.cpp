@@ -16,6 +16,7 @@
 #include "platform/vcl/Canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace legend {
 
@@ -79,23 +80,28 @@ const uint8_t* Bytes(const TLegend& view, int first)
     return view.Text.data() + first;
 }
 
-// One run of text at the pen, from first to last.
-void DrawRun(TRowContext& row, int first, int last, int top)
+int Baseline(const TRowContext& row)
 {
-    TLegend& view = row.V();
-    row.Canvas.MoveTo(row.RunStartX, top);
-    const int count = last - first + 1;
-    if (row.Paper) {
-        const win::RECT clip{std::max<int>(row.RunStartX, view.LeftMargin), top, view.WrapLimit, top + view.Pitch};
-        DrawClippedRunAtPen(row.Canvas, Bytes(view, first), count, clip);
-    } else {
-        DrawRunAtPen(row.Canvas, Bytes(view, first), count);
-    }
+    return row.Y + row.V().Ascent;
 }
 
 int RunTop(TRowContext& row)
 {
-    return row.Y + row.V().Ascent - FontAscent(row.Canvas);
+    return Baseline(row) - FontAscent(row.Canvas);
+}
+
+// One run of text from the run start, first to last; its top is top when
+// given, else where the font's ascent puts it on the row's baseline.
+void DrawRun(TRowContext& row, int first, int last, std::optional<int> top)
+{
+    TLegend& view = row.V();
+    const int count = last - first + 1;
+    if (row.Paper) {
+        const TRunClip clip{std::max<int>(row.RunStartX, view.LeftMargin), view.WrapLimit, view.Pitch};
+        DrawRunAt(row.Canvas, row.RunStartX, Baseline(row), top, Bytes(view, first), count, &clip);
+    } else {
+        DrawRunAt(row.Canvas, row.RunStartX, Baseline(row), top, Bytes(view, first), count, nullptr);
+    }
 }
 
 void DrawTab(TRowContext& row)
@@ -163,7 +169,7 @@ void DrawTextRun(TRowContext& row, int& i)
     TLegend& view = row.V();
     TMarkupState& state = Markup();
     const int last = row.Line.Last;
-    int top = RunTop(row);
+    std::optional<int> top;
     int end = i;
     if (state.CharFontFlags != 0) {
         if (state.CharFontFlags & kRaised)
@@ -188,13 +194,12 @@ void DrawLineText(TRowContext& row)
     vcl::TFont& font = *row.Canvas.Font();
     font.SetStyle(line.Style);
     font.SetColor(line.LinkStyle > 0 ? LinkColor : line.Color);
-    const int top = RunTop(row);
-    row.Canvas.MoveTo(row.RunStartX, top);
     if (line.FirstMark == -1) {
-        DrawRun(row, line.First, line.Last, top);
+        DrawRun(row, line.First, line.Last, std::nullopt);
         LegendUnderline(row, line.Underlined, line.LinkStyle);
         return;
     }
+    row.Canvas.MoveTo(row.RunStartX, RunTop(row));
     TMarkupState& state = Markup();
     state.CurrentLinkStyle = line.LinkStyle;
     state.UnderlineOn = line.Underlined;
