@@ -133,18 +133,21 @@ void TComponent::Destroying()
 void TComponent::Notification(TComponent* component, TOperation operation)
 {
     // Newest first; a handler may free components, so walk a copy and skip
-    // those that have left meanwhile.
+    // those that have left meanwhile (looked up only once any has left).
     std::vector<TComponent*> owned = components_;
+    const uint64_t departures = departures_;
     for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-        if (std::find(components_.begin(), components_.end(), *it) != components_.end())
+        if (departures_ == departures || std::find(components_.begin(), components_.end(), *it) != components_.end())
             (*it)->Notification(component, operation);
 }
 
 void TComponent::Detach(TComponent* component)
 {
     auto it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end())
+    if (it != components_.end()) {
         components_.erase(it);
+        ++departures_;
+    }
     component->owner_ = nullptr;
 }
 

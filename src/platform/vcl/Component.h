@@ -75,6 +75,9 @@ private:
     int32_t tag_ = 0;
     TComponentState state_;
     std::vector<TComponent*> components_;
+    // Counts the components that left, so that a walk over a copy of the
+    // list knows whether it must look each one up again.
+    uint64_t departures_ = 0;
 };
 
 } // namespace vcl

@@ -82,17 +82,35 @@ std::string KeyName(win::UINT vk, TKeyNameLanguage language)
     return {};
 }
 
-// The key a name stands for in either language, 0 for none.
+// The key a name stands for in either language, 0 for none; the smallest
+// key when several would do. Read off the shapes KeyName gives, letters,
+// digits and F-keys, then the named keys: menus turn many shortcut texts
+// into keys, and spelling out every key's name for each is slow.
 win::UINT KeyOfName(std::string_view name)
 {
-    for (win::UINT vk = 1; vk <= 0xFF; ++vk) {
-        for (TKeyNameLanguage language : {TKeyNameLanguage::German, TKeyNameLanguage::English}) {
-            std::string known = KeyName(vk, language);
-            if (!known.empty() && AnsiSameText(known, name))
-                return vk;
-        }
+    if (name.size() == 1) {
+        const char c = name[0];
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))
+            return static_cast<win::UINT>(c);
+        if (c >= 'a' && c <= 'z')
+            return static_cast<win::UINT>(c - 'a' + 'A');
     }
-    return 0;
+    if (name.size() >= 2 && name.size() <= 3 && (name[0] == 'F' || name[0] == 'f') && name[1] >= '1' &&
+        name[1] <= '9') {
+        int n = 0;
+        bool digits = true;
+        for (char c : name.substr(1)) {
+            digits = digits && c >= '0' && c <= '9';
+            n = n * 10 + (c - '0');
+        }
+        if (digits && n >= 1 && n <= 24)
+            return win::VK_F1 + static_cast<win::UINT>(n - 1);
+    }
+    win::UINT best = 0;
+    for (const NamedKey& k : kNamedKeys)
+        if ((AnsiSameText(k.german, name) || AnsiSameText(k.english, name)) && (best == 0 || k.vk < best))
+            best = k.vk;
+    return best;
 }
 
 bool StartsWithText(std::string_view text, std::string_view prefix)

@@ -81,11 +81,35 @@ TEST_F(ShortCutTest, ParsingIgnoresCaseOrderAndOuterBlanksAndRefusesTheRest)
         {"Ende2", 0},
         {"F25", 0},
         {"Bildauf", 0},
+        {"f12", win::VK_F12},
+        {"F24", win::VK_F1 + 23},
+        {"Alt+a", scAlt | 'A'},
+        {"F0", 0},
+        {"F01", 0},
+        {"F1a", 0},
+        {"+", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(TextToShortCut(c.text), c.code);
     }
+}
+
+// Every key that has a name in a language is read back from it.
+TEST_F(ShortCutTest, EveryNamedKeyIsReadBackInBothLanguages)
+{
+    int named = 0;
+    for (win::UINT vk = 1; vk <= 0xFF; ++vk) {
+        for (TKeyNameLanguage language : {TKeyNameLanguage::German, TKeyNameLanguage::English}) {
+            const std::string text = ShortCutToText(static_cast<TShortCut>(vk), language);
+            if (text.empty())
+                continue;
+            ++named;
+            EXPECT_EQ(TextToShortCut(text), static_cast<TShortCut>(vk)) << text;
+            EXPECT_EQ(TextToShortCut("Umsch+" + text), static_cast<TShortCut>(scShift | vk)) << text;
+        }
+    }
+    EXPECT_EQ(named, 2 * (36 + 24 + 30));
 }
 
 TEST_F(ShortCutTest, CodesFromKeysKeepOnlyShiftCtrlAndAlt)
