@@ -60,6 +60,7 @@ struct HoverWindow {
         InitModules();
         ExeDir = dir.string() + "/";
         CdDir = ExeDir;
+        WinDir = ExeDir; // settings and notes in the scratch directory too
         LangDir = "DL\\";
         IniFile = std::make_unique<vcl::TIniFile>((dir / "KD.INI").string());
         vcl::Application()->OnException = [](vcl::TObject*, const std::exception&) {};

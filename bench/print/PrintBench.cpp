@@ -94,6 +94,7 @@ zafirel::T_Main& MainWindow()
         zafirel::InitModules();
         zafirel::ExeDir = dir;
         zafirel::CdDir = dir;
+        zafirel::WinDir = dir; // settings and notes in the scratch directory too
         zafirel::LangDir = "DL\\";
         zafirel::IniFile = std::make_unique<vcl::TIniFile>(dir + "KD.INI");
         vcl::Application()->CreateForm(zafirel::_Main);
