@@ -282,3 +282,35 @@ TEST(Clipping, PaintingVisitsTheClippedPixelsInOrder)
     }
     dc.SetDeviceOrigin({0, 0});
 }
+
+// Masks are filled a byte at a time: every pixel whose bit is set and that
+// the clip and the clip rectangle hold, and no other, from any starting bit,
+// through any clip, with the bits past the mask's width ignored.
+TEST(Clipping, MaskFillsSetExactlyTheMaskedPixels)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        TestCanvas c(30, 12);
+        gdi::DeviceContext& dc = *gdi::FindDC(c.dc);
+        const int width = 1 + static_cast<int>(random() % 26), height = 1 + static_cast<int>(random() % 6);
+        const int pitch = (width + 7) / 8 + static_cast<int>(random() % 2);
+        std::vector<uint8_t> mask(static_cast<size_t>(pitch * height));
+        for (uint8_t& b : mask)
+            b = static_cast<uint8_t>(random() % 3 == 0 ? 0 : random());
+        const int x = static_cast<int>(random() % 12) - 3, y = static_cast<int>(random() % 10) - 2;
+        if (round % 3 != 0)
+            IntersectClipRect(c.dc, static_cast<int>(random() % 10), 0, 30 - static_cast<int>(random() % 10), 12);
+        const RECT limit{static_cast<int>(random() % 16), 1, 30 - static_cast<int>(random() % 8), 11};
+        const bool limited = round % 2 == 0;
+        gdi::FillMaskInColor(dc, x, y, mask.data(), pitch, width, height, RGB(0, 0, 0), limited ? &limit : nullptr);
+        for (int py = 0; py < 12; ++py)
+            for (int px = 0; px < 30; ++px) {
+                const int mx = px - x, my = py - y;
+                const bool inMask = mx >= 0 && mx < width && my >= 0 && my < height &&
+                                    (mask[static_cast<size_t>(my * pitch + (mx >> 3))] & (0x80 >> (mx & 7)));
+                const bool inLimit = !limited || (px >= limit.left && px < limit.right && py >= limit.top && py < limit.bottom);
+                const bool expected = inMask && inLimit && PtVisible(c.dc, px, py);
+                EXPECT_EQ(c.At(px, py) == RGB(0, 0, 0), expected) << "round " << round << " at " << px << "," << py;
+            }
+    }
+}
