@@ -145,13 +145,27 @@ Pixel DeviceContext::ColorToPixel(win::COLORREF color) const
 
 DeviceContext* FindDC(win::HDC dc)
 {
-    // Every drawing call comes here: the object's type says what it is (only
-    // a DeviceContext reports a DC type) without a dynamic_cast.
+    // Every drawing call comes here, most often for the DC of the call
+    // before: that one is kept until a DC is deleted anywhere.
+    struct Recent {
+        win::HDC handle = nullptr;
+        DeviceContext* context = nullptr;
+        uint64_t removedDcs = 0;
+    };
+    thread_local Recent recent;
+    const uint64_t removedDcs = RemovedDcCount();
+    if (dc && recent.handle == dc && recent.removedDcs == removedDcs)
+        return recent.context;
+    // The object's type says what it is (only a DeviceContext reports a DC
+    // type) without a dynamic_cast.
     GdiObject* object = FindObjectRaw(dc);
     if (!object)
         return nullptr;
     const win::DWORD type = object->ObjectType();
-    return type == win::OBJ_DC || type == win::OBJ_MEMDC ? static_cast<DeviceContext*>(object) : nullptr;
+    if (type != win::OBJ_DC && type != win::OBJ_MEMDC)
+        return nullptr;
+    recent = {dc, static_cast<DeviceContext*>(object), removedDcs};
+    return recent.context;
 }
 
 } // namespace gdi

@@ -1,5 +1,6 @@
 #include "platform/gdi/GdiObject.h"
 
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 
@@ -13,6 +14,7 @@ struct HandleTable {
     std::unordered_map<const GdiObject*, uintptr_t> handles;
     // Handles look like aligned pointers and count up: never reused.
     uintptr_t next = 0x10000;
+    std::atomic<uint64_t> removedDcs{0};
 };
 
 HandleTable& Table()
@@ -63,7 +65,15 @@ bool RemoveObject(win::HGDIOBJ handle)
     doomed = std::move(it->second);
     t.handles.erase(doomed.get());
     t.objects.erase(it);
+    const win::DWORD type = doomed->ObjectType();
+    if (type == win::OBJ_DC || type == win::OBJ_MEMDC)
+        t.removedDcs.fetch_add(1, std::memory_order_release);
     return true;
+}
+
+uint64_t RemovedDcCount()
+{
+    return Table().removedDcs.load(std::memory_order_acquire);
 }
 
 win::HGDIOBJ HandleOf(const GdiObject* object)

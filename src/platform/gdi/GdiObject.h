@@ -51,6 +51,9 @@ GdiObject* FindObjectRaw(win::HGDIOBJ handle);
 bool RemoveObject(win::HGDIOBJ handle);
 // The handle of an object in the table (null when it is not there).
 win::HGDIOBJ HandleOf(const GdiObject* object);
+// How many DCs have been removed so far: a DC found under a handle while the
+// count stays the same is still that handle's (handles are never reused).
+uint64_t RemovedDcCount();
 
 template <class T>
 T* FindAs(win::HGDIOBJ handle)

@@ -21,6 +21,26 @@ TEST(GdiObjects, HandlesAreNeverReused)
     }
 }
 
+// A DC used a moment ago is found again without a look-up, but never once it
+// is deleted, and never under another object's handle.
+TEST(GdiObjects, ADeletedDCIsNotFoundAgain)
+{
+    HDC first = CreateCompatibleDC(nullptr);
+    HDC second = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(gdi::FindDC(first), gdi::FindDC(first));
+    EXPECT_NE(gdi::FindDC(first), gdi::FindDC(second));
+    EXPECT_NE(gdi::FindDC(first), nullptr);
+    EXPECT_TRUE(DeleteDC(first));
+    EXPECT_EQ(gdi::FindDC(first), nullptr);
+    EXPECT_EQ(SetBkMode(first, TRANSPARENT), 0);
+    EXPECT_NE(gdi::FindDC(second), nullptr);
+    HPEN pen = CreatePen(PS_SOLID, 1, 0);
+    EXPECT_EQ(gdi::FindDC(reinterpret_cast<HDC>(pen)), nullptr);
+    DeleteObject(pen);
+    EXPECT_TRUE(DeleteDC(second));
+    EXPECT_EQ(gdi::FindDC(second), nullptr);
+}
+
 TEST(GdiObjects, SelectReturnsThePreviousObjectOfItsKind)
 {
     TestCanvas c(4, 4);
