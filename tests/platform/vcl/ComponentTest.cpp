@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +82,42 @@ TEST(Component, FreeingOneComponentTellsItsOwnerAndSiblings)
     EXPECT_EQ(log, (std::vector<std::string>{"free a", "owner -a", "b -a"}));
     EXPECT_EQ(owner.ComponentCount(), 1);
     EXPECT_EQ(owner.Components(0)->Name(), "b");
+}
+
+// Frees the component it is given when it next hears of an insertion.
+class Freer : public Watcher {
+public:
+    using Watcher::Watcher;
+    void FreeOnNextInsertion(TComponent* victim) { victim_ = victim; }
+
+protected:
+    void Notification(TComponent* c, TOperation op) override
+    {
+        Watcher::Notification(c, op);
+        if (op == opInsert && victim_)
+            delete std::exchange(victim_, nullptr);
+    }
+
+private:
+    TComponent* victim_ = nullptr;
+};
+
+// A component freed while its owner tells the others of an insertion is
+// told nothing more.
+TEST(Component, AComponentFreedDuringANoticeIsSkipped)
+{
+    std::vector<std::string> log;
+    Watcher owner(nullptr, &log, "owner");
+    auto* a = new Watcher(&owner, &log, "a");
+    auto* freer = new Freer(&owner, &log, "freer");
+    new Watcher(&owner, &log, "b");
+    freer->FreeOnNextInsertion(a);
+    log.clear();
+    owner.InsertComponent(new Watcher(nullptr, &log, "c"));
+    // Newest first: b and the freer hear of c; a is freed and told nothing.
+    EXPECT_EQ(log, (std::vector<std::string>{"owner +c", "b +c", "freer +c", "free a", "owner -a", "c -a", "b -a",
+                                             "freer -a"}));
+    EXPECT_EQ(owner.ComponentCount(), 3);
 }
 
 TEST(Component, NamesAreFoundWithoutRegardToCaseAndMustBeUnique)
