@@ -75,7 +75,10 @@ int FontObject::Describe(int size, void* out) const
 
 const FontInstance& FontObject::Instance() const
 {
-    std::call_once(realized_, [this] {
+    if (const FontInstance* instance = realized_.load(std::memory_order_acquire))
+        return *instance;
+    std::lock_guard lock(realizeMutex_);
+    if (!instance_) {
         FontRequest request;
         request.faceName = logFont_.lfFaceName;
         request.height = logFont_.lfHeight;
@@ -84,7 +87,8 @@ const FontInstance& FontObject::Instance() const
         request.weight = logFont_.lfWeight;
         request.italic = logFont_.lfItalic != 0;
         instance_ = FontEngine::Instance().Realize(request);
-    });
+        realized_.store(instance_.get(), std::memory_order_release);
+    }
     return *instance_;
 }
 

@@ -2,6 +2,7 @@
 // Logical fonts: creation, stock fonts and their objects. Heights are pixels
 // (a caller working in points converts with the device's pixels per inch).
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -45,7 +46,11 @@ public:
 
 private:
     win::LOGFONT logFont_;
-    mutable std::once_flag realized_;
+    // Realised once; a flag and a lock rather than std::call_once, which
+    // makes a system call for every font (the class library makes a new
+    // font at every change of style).
+    mutable std::mutex realizeMutex_;
+    mutable std::atomic<const FontInstance*> realized_{nullptr};
     mutable std::shared_ptr<const FontInstance> instance_;
 };
 
