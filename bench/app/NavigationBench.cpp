@@ -2,7 +2,8 @@
 // sequence (history, caption, labels, layout, zoom, picture, legend, note
 // button, windrose) for every figure in turn, with the median and the worst
 // figure; beside decoding each figure's shown picture from a PNG file with
-// libpng. The benchmark's time is the whole pass of GotoFigure calls.
+// libpng. The benchmark's time is one pass of GotoFigure calls with the
+// paints that follow them.
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,10 @@ Clock::duration DecodePng(const std::vector<uint8_t>& png, std::vector<uint8_t>&
     return Clock::now() - start;
 }
 
+// Passes over every figure; each figure's time is its median over them, so
+// one figure slowed by the machine does not stand for the worst.
+constexpr int kPasses = 5;
+
 void BM_GotoEveryFigure(benchmark::State& state)
 {
     const std::string dir = Atlas().dir.string() + "/";
@@ -72,48 +77,63 @@ void BM_GotoEveryFigure(benchmark::State& state)
     main.ShowPage(zafirel::kIllustrationPage);
     app->ProcessMessages();
 
-    std::vector<double> gotoMs, pngMs;
+    const auto figures = static_cast<size_t>(zafirel::FigureCount);
+    std::vector<std::vector<double>> gotoMs(figures), pngMs(figures);
+    std::vector<std::vector<uint8_t>> png(figures);
     std::vector<uint8_t> rgb;
-    int32_t worstFigure = -1;
-    double worst = 0;
-    double worstRatio = 0; // the figure that costs most beside its own decoding
     for (auto _ : state) {
-        gotoMs.clear();
-        pngMs.clear();
-        Clock::duration pass{};
-        for (int32_t f = 0; f < zafirel::FigureCount; ++f) {
-            const Clock::time_point start = Clock::now();
-            main.GotoFigure(f, true, false);
-            const Clock::duration took = Clock::now() - start;
-            pass += took;
-            gotoMs.push_back(Millis(took));
-            if (gotoMs.back() > worst) {
-                worst = gotoMs.back();
-                worstFigure = f;
-            }
-            const gdi::Bitmap* shown = main.Illustration.PictureBmp.PixelData();
-            if (shown && shown->Width() > 0) {
-                pngMs.push_back(Millis(DecodePng(gdi::EncodePng(*shown), rgb)));
-                if (pngMs.back() > 0)
-                    worstRatio = std::max(worstRatio, gotoMs.back() / pngMs.back());
+        Clock::duration all{};
+        for (int pass = 0; pass < kPasses; ++pass) {
+            for (size_t f = 0; f < figures; ++f) {
+                // Going to the figure, then the paint the message loop does for it.
+                const Clock::time_point start = Clock::now();
+                main.GotoFigure(static_cast<int32_t>(f), true, false);
+                app->ProcessMessages();
+                const Clock::duration took = Clock::now() - start;
+                all += took;
+                gotoMs[f].push_back(Millis(took));
+                const gdi::Bitmap* shown = main.Illustration.PictureBmp.PixelData();
+                if (pass == 0 && shown && shown->Width() > 0)
+                    png[f] = gdi::EncodePng(*shown);
+                if (!png[f].empty())
+                    pngMs[f].push_back(Millis(DecodePng(png[f], rgb)));
             }
         }
-        state.SetIterationTime(std::chrono::duration<double>(pass).count());
+        state.SetIterationTime(std::chrono::duration<double>(all).count() / kPasses);
     }
-    state.counters["figures"] = static_cast<double>(gotoMs.size());
-    state.counters["goto_median_ms"] = Median(gotoMs);
+    std::vector<double> gotoMedians, pngMedians;
+    int32_t worstFigure = -1;
+    double worst = 0, worstRatio = 0; // the figure that costs most, and most beside its own decoding
+    for (size_t f = 0; f < figures; ++f) {
+        const double g = Median(gotoMs[f]);
+        gotoMedians.push_back(g);
+        if (g > worst) {
+            worst = g;
+            worstFigure = static_cast<int32_t>(f);
+        }
+        if (pngMs[f].empty())
+            continue;
+        const double p = Median(pngMs[f]);
+        pngMedians.push_back(p);
+        if (p > 0)
+            worstRatio = std::max(worstRatio, g / p);
+    }
+    state.counters["figures"] = static_cast<double>(figures);
+    state.counters["passes"] = kPasses;
+    state.counters["goto_median_ms"] = Median(gotoMedians);
     state.counters["goto_worst_ms"] = worst;
     state.counters["goto_worst_figure"] = worstFigure;
-    state.counters["png_decode_median_ms"] = Median(pngMs);
-    state.counters["png_decode_worst_ms"] = pngMs.empty() ? 0 : *std::max_element(pngMs.begin(), pngMs.end());
-    const double pngMedian = Median(pngMs);
-    state.counters["ratio_median_vs_png"] = pngMedian > 0 ? Median(gotoMs) / pngMedian : 0;
+    state.counters["png_decode_median_ms"] = Median(pngMedians);
+    state.counters["png_decode_worst_ms"] =
+        pngMedians.empty() ? 0 : *std::max_element(pngMedians.begin(), pngMedians.end());
+    const double pngMedian = Median(pngMedians);
+    state.counters["ratio_median_vs_png"] = pngMedian > 0 ? Median(gotoMedians) / pngMedian : 0;
     state.counters["ratio_worst_vs_png"] = worstRatio;
 
     main.Free();
     zafirel::IniFile.reset();
 }
-// One pass over the 1,368 figures takes seconds; once is enough.
+// Five passes over the 1,368 figures take seconds; once is enough.
 BENCHMARK(BM_GotoEveryFigure)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,6 +12,7 @@ namespace zafirel {
 struct TIllustration {
     vcl::TBitmap PictureBmp; // at its displayed size: a zoomed still picture or one sequence frame
     vcl::TBitmap StripBmp;   // the overview strip of StripFigure
+    vcl::TBitmap WorkBmp;    // the box's pixels kept from one composition to the next
     int32_t StripFigure = -1;
     int32_t Zoom = 0; // percent, 50 .. 200; 0 before the first picture
     int BoxWidth = 0; // the picture box

@@ -11,6 +11,8 @@
 
 #include "platform/gdi/BitmapObject.h"
 
+#include <algorithm>
+
 namespace zafirel {
 
 namespace {
@@ -63,36 +65,66 @@ TComposedMarkers MarkersToCompose(bool markersOff, bool quizActive, int16_t quiz
     return {markersOff ? TMarkerSet::None : TMarkerSet::All, 0};
 }
 
-std::unique_ptr<vcl::TBitmap> ComposeWorkBitmap(TIllustration& ill, const TComposeOptions& options)
+namespace {
+
+// Whether, along one axis of a box of the given extent, the picture drawn
+// from origin with that extent covers what the margins leave: all of it
+// without margins, the part from offset to offset + extent with them.
+bool CoversAxis(int origin, int extent, bool margins, int offset, int box)
+{
+    const int from = margins ? std::max(offset, 0) : 0;
+    const int to = margins ? std::min(offset + extent, box) : box;
+    return from >= to || (origin <= from && origin + extent >= to);
+}
+
+// Composes into a fresh bitmap of the box's size, made from the pixels kept
+// in keep when their size fits.
+std::unique_ptr<vcl::TBitmap> Compose(TIllustration& ill, const TComposeOptions& options, vcl::TBitmap* keep)
 {
     if (ill.Zoom == 0 || ill.BoxWidth <= 0 || ill.BoxHeight <= 0)
         return nullptr;
     const TPictureView& view = PictureView;
     const int originX = view.OffsetX - view.ScrollX, originY = view.OffsetY - view.ScrollY;
     auto work = std::make_unique<vcl::TBitmap>();
-    // A picture that covers the whole box sets every pixel: the box is not
+    const bool margins = view.OffsetX + view.OffsetY > 0;
+    const int w = ill.PictureBmp.Width(), h = ill.PictureBmp.Height();
+    // The picture and the margins set every pixel of the box: it is not
     // cleared first.
-    const bool covered = !ill.PictureBmp.Empty() && originX <= 0 && originY <= 0 &&
-                         originX + ill.PictureBmp.Width() >= ill.BoxWidth &&
-                         originY + ill.PictureBmp.Height() >= ill.BoxHeight;
-    if (covered && gdi::Bitmap::IsValidSize(ill.BoxWidth, ill.BoxHeight))
+    const bool covered = CoversAxis(originX, w, margins, view.OffsetX, ill.BoxWidth) &&
+                         CoversAxis(originY, h, margins, view.OffsetY, ill.BoxHeight);
+    const gdi::Bitmap* kept = keep ? keep->PixelData() : nullptr;
+    if (kept && kept->Width() == ill.BoxWidth && kept->Height() == ill.BoxHeight && !kept->IsMonochrome()) {
+        work->SetHandle(keep->ReleaseHandle());
+        if (!covered) // white, as a new bitmap is
+            work->Canvas()->FillRect({0, 0, ill.BoxWidth, ill.BoxHeight});
+    } else if (covered && gdi::Bitmap::IsValidSize(ill.BoxWidth, ill.BoxHeight)) {
         work->SetHandle(gdi::BitmapOfPixels(gdi::Bitmap::Unfilled(ill.BoxWidth, ill.BoxHeight)));
-    else
+    } else {
         work->SetSize(ill.BoxWidth, ill.BoxHeight);
+    }
     vcl::TCanvas& canvas = *work->Canvas();
     canvas.Draw(originX, originY, &ill.PictureBmp);
-    if (view.OffsetX + view.OffsetY > 0)
-        FillMargins(canvas, ill.PictureBmp.Width(), ill.PictureBmp.Height(), ill.BoxWidth, ill.BoxHeight);
+    if (margins)
+        FillMargins(canvas, w, h, ill.BoxWidth, ill.BoxHeight);
     SetBoxFont(canvas, options.Font);
     DrawOverlay(canvas, static_cast<int16_t>(ill.Zoom), static_cast<int16_t>(originX), static_cast<int16_t>(originY));
     DrawMarkers(canvas, options);
     return work;
 }
 
+} // namespace
+
+std::unique_ptr<vcl::TBitmap> ComposeWorkBitmap(TIllustration& ill, const TComposeOptions& options)
+{
+    return Compose(ill, options, nullptr);
+}
+
 void ComposePicture(vcl::TCanvas& box, TIllustration& ill, const TComposeOptions& options)
 {
-    if (std::unique_ptr<vcl::TBitmap> work = ComposeWorkBitmap(ill, options))
+    if (std::unique_ptr<vcl::TBitmap> work = Compose(ill, options, &ill.WorkBmp)) {
         box.Draw(0, 0, work.get());
+        ill.WorkBmp.SetHandle(work->ReleaseHandle());
+    }
 }
 
 } // namespace zafirel

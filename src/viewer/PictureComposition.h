@@ -35,7 +35,9 @@ struct TComposeOptions {
 // The composed box as a bitmap of the box's size; null at zoom 0 or for a
 // box without area.
 std::unique_ptr<vcl::TBitmap> ComposeWorkBitmap(TIllustration& illustration, const TComposeOptions& options);
-// Composes and draws the result on the box's canvas at (0, 0).
+// Composes and draws the result on the box's canvas at (0, 0). The work
+// bitmap's pixels are kept in illustration.WorkBmp for the next paint, so
+// a paint makes no new picture of the box's size.
 void ComposePicture(vcl::TCanvas& box, TIllustration& illustration, const TComposeOptions& options);
 
 } // namespace zafirel

@@ -137,4 +137,36 @@ TEST_F(CompositionTest, ComposedOntoTheBox)
     EXPECT_FALSE(Compose(TMarkerSet::All)) << "nothing before the first picture";
 }
 
+TEST_F(CompositionTest, EveryPaintOfTheBoxIsAFreshComposition)
+{
+    // The box's pixels are kept from one paint to the next: nothing of an
+    // earlier paint (its picture, markers, brush) may show in a later one.
+    struct Step {
+        int32_t figure, zoom;
+        int scrollX, scrollY;
+        TMarkerSet set;
+        int16_t label;
+        bool transparent;
+    };
+    const Step steps[] = {
+        {0, 100, 0, 0, TMarkerSet::All, 0, false},      {0, 50, 0, 0, TMarkerSet::All, 0, false},
+        {0, 200, 100, 60, TMarkerSet::None, 0, false},  {2, 100, 50, 30, TMarkerSet::OfLabel, 1, true},
+        {3, 100, 0, 0, TMarkerSet::All, 0, false},      {0, 100, 0, 0, TMarkerSet::OfLabel, 2, false},
+    };
+    vcl::TBitmap box;
+    FillBitmap(box, 439, 400, vcl::clBlue);
+    for (const Step& s : steps) {
+        Show(s.figure);
+        ASSERT_TRUE(LoadPicture(illustration, s.figure, s.zoom));
+        ScrollPicture(PictureView, s.scrollX, s.scrollY);
+        TComposeOptions options;
+        options.Markers = {s.set, s.label};
+        options.TransparentMarkers = s.transparent;
+        ComposePicture(*box.Canvas(), illustration, options);
+        const auto fresh = ComposeWorkBitmap(illustration, options);
+        ASSERT_TRUE(fresh);
+        EXPECT_TRUE(*box.PixelData() == *fresh->PixelData()) << "figure " << s.figure << " at " << s.zoom;
+    }
+}
+
 } // namespace

@@ -48,6 +48,25 @@ Bitmap Bitmap::Unfilled(int width, int height, BitmapFormat format)
     return Bitmap(width, height, format, UnfilledTag{});
 }
 
+Bitmap Bitmap::Unfilled(int width, int height, BitmapFormat format, Bitmap& recycled)
+{
+    if (!IsValidSize(width, height))
+        throw std::invalid_argument("bitmap size out of range");
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (recycled.pixels_.capacity() > 2 * count)
+        return Unfilled(width, height, format);
+    Bitmap b;
+    b.width_ = width;
+    b.height_ = height;
+    b.format_ = format;
+    b.pixels_ = std::move(recycled.pixels_);
+    recycled = Bitmap();
+    // Emptied first, so growing copies nothing.
+    b.pixels_.clear();
+    b.pixels_.resize(count);
+    return b;
+}
+
 void Bitmap::Fill(Pixel p)
 {
     FillPixels(pixels_.data(), pixels_.size(), Normalize(p));

@@ -83,7 +83,8 @@ bool IsBlackAndWhite(const std::vector<Pixel>& palette)
 
 namespace {
 
-std::optional<DecodedBmp> Decode(std::span<const uint8_t> data, std::string* error, const BmpPickedSize* picked)
+std::optional<DecodedBmp> Decode(std::span<const uint8_t> data, std::string* error, const BmpPickedSize* picked,
+                                 Bitmap* recycle)
 {
     if (data.size() < kFileHeaderSize + 4)
         return Fail(error, "too short for a header");
@@ -205,7 +206,9 @@ std::optional<DecodedBmp> Decode(std::span<const uint8_t> data, std::string* err
         outHeight = size->second;
     }
     // Every pixel is written below.
-    out.bitmap = Bitmap::Unfilled(outWidth, outHeight, mono ? BitmapFormat::Monochrome : BitmapFormat::Rgb32);
+    const BitmapFormat format = mono ? BitmapFormat::Monochrome : BitmapFormat::Rgb32;
+    out.bitmap = recycle ? Bitmap::Unfilled(outWidth, outHeight, format, *recycle)
+                         : Bitmap::Unfilled(outWidth, outHeight, format);
     const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
     // Indexed pixels through one table of finished pixels; an index past a
     // short colour table is black rather than a read past it.
@@ -293,14 +296,15 @@ std::optional<DecodedBmp> Decode(std::span<const uint8_t> data, std::string* err
 
 } // namespace
 
-std::optional<DecodedBmp> ReadBmp(std::span<const uint8_t> data, std::string* error)
+std::optional<DecodedBmp> ReadBmp(std::span<const uint8_t> data, std::string* error, Bitmap* recycle)
 {
-    return Decode(data, error, nullptr);
+    return Decode(data, error, nullptr, recycle);
 }
 
-std::optional<DecodedBmp> ReadBmpPicked(std::span<const uint8_t> data, const BmpPickedSize& size, std::string* error)
+std::optional<DecodedBmp> ReadBmpPicked(std::span<const uint8_t> data, const BmpPickedSize& size, std::string* error,
+                                        Bitmap* recycle)
 {
-    return Decode(data, error, &size);
+    return Decode(data, error, &size, recycle);
 }
 
 std::optional<DecodedBmp> ReadBmpFile(const std::string& path, std::string* error)

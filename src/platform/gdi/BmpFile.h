@@ -28,8 +28,11 @@ struct DecodedBmp {
 };
 
 // Decodes the file in data (starting with "BM"). On failure returns nothing
-// and, when error is given, says why.
-std::optional<DecodedBmp> ReadBmp(std::span<const uint8_t> data, std::string* error = nullptr);
+// and, when error is given, says why. With recycle (a picture about to be
+// replaced by this one), a sound file's pixels are decoded into recycle's
+// memory, which leaves recycle empty; a file found unsound leaves it alone.
+std::optional<DecodedBmp> ReadBmp(std::span<const uint8_t> data, std::string* error = nullptr,
+                                  Bitmap* recycle = nullptr);
 std::optional<DecodedBmp> ReadBmpFile(const std::string& path, std::string* error = nullptr);
 
 // The size a picture is read at, from its stored size and whether it comes
@@ -40,7 +43,7 @@ using BmpPickedSize = std::function<std::optional<std::pair<int, int>>(int width
 // (StretchPick on each axis), and only those are decoded. Nothing, and no
 // error, when size declines.
 std::optional<DecodedBmp> ReadBmpPicked(std::span<const uint8_t> data, const BmpPickedSize& size,
-                                        std::string* error = nullptr);
+                                        std::string* error = nullptr, Bitmap* recycle = nullptr);
 
 // Encodes a picture. bitsPerPixel is 1, 4, 8 or 24. For 1, 4 and 8 bits each
 // pixel takes the palette entry of its colour (the nearest entry when it has

@@ -235,8 +235,10 @@ bool TBitmap::LoadPickedFromStream(TStream& stream, const gdi::BmpPickedSize& si
     if (bytes <= 0)
         return false;
     std::string error;
-    std::optional<gdi::DecodedBmp> bmp = DecodeFromStream(
-        stream, bytes, [&](std::span<const uint8_t> data) { return gdi::ReadBmpPicked(data, size, &error); });
+    gdi::Bitmap* recycle = PixelData();
+    std::optional<gdi::DecodedBmp> bmp = DecodeFromStream(stream, bytes, [&](std::span<const uint8_t> data) {
+        return gdi::ReadBmpPicked(data, size, &error, recycle);
+    });
     if (!bmp) {
         if (!error.empty())
             throw EInvalidGraphic("Bitmap image is not valid");
@@ -257,8 +259,10 @@ void TBitmap::ReadStream(TStream& stream, int64_t size)
         Changed();
         return;
     }
+    // The picture this one replaces lends it its memory.
+    gdi::Bitmap* recycle = PixelData();
     std::optional<gdi::DecodedBmp> bmp =
-        DecodeFromStream(stream, size, [](std::span<const uint8_t> data) { return gdi::ReadBmp(data); });
+        DecodeFromStream(stream, size, [&](std::span<const uint8_t> data) { return gdi::ReadBmp(data, nullptr, recycle); });
     if (!bmp)
         throw EInvalidGraphic("Bitmap image is not valid");
 

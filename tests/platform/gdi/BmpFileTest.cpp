@@ -212,6 +212,47 @@ TEST(BmpFile, MalformedFilesAreRejected)
     EXPECT_FALSE(error.empty());
 }
 
+TEST(BmpFile, APictureDecodedInPlaceOfAnotherTakesOverItsMemory)
+{
+    const std::vector<uint8_t> file = EncodeBmp(Pattern(41, 29, kSixteen), 8);
+    const auto plain = ReadBmp(file);
+    ASSERT_TRUE(plain);
+
+    Bitmap old = Pattern(40, 30, kSixteen);
+    const Pixel* memory = old.Pixels().data();
+    const auto decoded = ReadBmp(file, nullptr, &old);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->bitmap, plain->bitmap);
+    EXPECT_EQ(decoded->bitmap.Pixels().data(), memory);
+    EXPECT_TRUE(old.IsEmpty());
+
+    const BmpPickedSize half = [](int w, int h, bool) { return std::optional<std::pair<int, int>>({w / 2, h / 2}); };
+    Bitmap other = Pattern(20, 15, kSixteen);
+    const auto picked = ReadBmpPicked(file, half, nullptr, &other);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->bitmap, ReadBmpPicked(file, half)->bitmap);
+    EXPECT_TRUE(other.IsEmpty());
+
+    // An unsound file, and a picture far larger than the new one, keep their pictures.
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> file;
+        Bitmap recycled;
+        bool read;
+    };
+    std::vector<uint8_t> unsound = file;
+    Put16(unsound, 28, 7);
+    Case cases[] = {
+        {"unsound file", unsound, Pattern(40, 30, kSixteen), false},
+        {"far larger picture", file, Pattern(90, 30, kSixteen), true},
+    };
+    for (Case& c : cases) {
+        const Bitmap before = c.recycled;
+        EXPECT_EQ(ReadBmp(c.file, nullptr, &c.recycled).has_value(), c.read) << c.name;
+        EXPECT_EQ(c.recycled, before) << c.name;
+    }
+}
+
 TEST(BmpFile, ShortColourTableMapsStrayIndicesToBlack)
 {
     std::vector<uint8_t> file = EncodeIndexedBmp(2, 1, 8, std::vector<Pixel>{0xFFFFFF, 0x00FF00}, std::vector<uint8_t>{1, 0});
