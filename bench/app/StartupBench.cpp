@@ -15,7 +15,7 @@
 #include "app/Startup.h"
 #include "windows/StartupState.h"
 
-#include "../FullAtlasDir.h"
+#include "StartupAtlas.h"
 #include "../Ratio.h"
 
 #include "platform/kernel/Clock.h"
@@ -29,12 +29,6 @@
 #include <vector>
 
 namespace {
-
-const benchatlas::FullAtlasDir& Atlas()
-{
-    static benchatlas::FullAtlasDir atlas("startup-bench");
-    return atlas;
-}
 
 double PeakResidentMiB()
 {
@@ -112,7 +106,7 @@ RunMedians TimeRuns(benchmark::State& state, Run&& run)
 
 void BM_StartToFirstIdle(benchmark::State& state)
 {
-    const std::string dir = Atlas().dir.string() + "/";
+    const std::string dir = startupbench::Atlas().dir.string() + "/";
     zafirel::InitModules();
     zafirel::ExeDir = dir; // the splash picture lies in the atlas's DL/ here
     zafirel::CdDir = dir;
