@@ -168,9 +168,14 @@ int LinePixels(win::POINT a, win::POINT b, const win::RECT& bounds, std::vector<
     return static_cast<int>(std::min<int64_t>(steps, INT32_MAX));
 }
 
+bool IsSolidThinPen(const PenObject& pen)
+{
+    return !pen.IsNull() && pen.Width() <= 1 && DashPattern(pen.Style()).empty();
+}
+
 bool IsStraightSolidLine(const PenObject& pen, win::POINT a, win::POINT b)
 {
-    return !pen.IsNull() && pen.Width() <= 1 && DashPattern(pen.Style()).empty() && (a.x == b.x || a.y == b.y);
+    return IsSolidThinPen(pen) && (a.x == b.x || a.y == b.y);
 }
 
 win::RECT StraightLineRect(win::POINT a, win::POINT b, const win::RECT& bounds, int& styleStep)

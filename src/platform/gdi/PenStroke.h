@@ -23,6 +23,8 @@ struct Stroke {
 Stroke StrokePolyline(std::span<const win::POINT> points, const PenObject& pen, bool closed, int& styleStep,
                       const win::RECT& bounds);
 
+// Whether the pen sets every pixel of its path in its colour, one pixel wide.
+bool IsSolidThinPen(const PenObject& pen);
 // Whether a segment of the pen is a row or column of pixels in its colour
 // only: a solid one-pixel pen along a row or a column.
 bool IsStraightSolidLine(const PenObject& pen, win::POINT a, win::POINT b);

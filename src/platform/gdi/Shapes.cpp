@@ -222,6 +222,26 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom)
         FillAndOutline(*dc, Region::FromRect({box.left, box.top, box.right - 1, box.bottom - 1}), {});
         return TRUE;
     }
+    const DcState& s = dc->State();
+    if (IsSolidThinPen(*s.pen)) {
+        // The fill inside, then the outline's rows and columns, each pixel
+        // once: what the general path below sets (its outline pixels outside
+        // the clip's bounds are outside the clip too).
+        if (s.brush)
+            PaintWithBrush(*dc, Region::FromRect({box.left + 1, box.top + 1, box.right - 1, box.bottom - 1}), *s.brush,
+                           s.rop2);
+        const Pixel pen = dc->ColorToPixel(s.pen->Logical().lopnColor);
+        const int w = box.right - box.left, h = box.bottom - box.top;
+        PaintSolid(*dc, RECT{box.left, box.top, box.right, box.top + 1}, pen, s.rop2);
+        if (h >= 2)
+            PaintSolid(*dc, RECT{box.left, box.bottom - 1, box.right, box.bottom}, pen, s.rop2);
+        if (h > 2) {
+            PaintSolid(*dc, RECT{box.left, box.top + 1, box.left + 1, box.bottom - 1}, pen, s.rop2);
+            if (w >= 2)
+                PaintSolid(*dc, RECT{box.right - 1, box.top + 1, box.right, box.bottom - 1}, pen, s.rop2);
+        }
+        return TRUE;
+    }
     const std::vector<POINT> path = {{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
     Stroke outline = Outline(*dc, path, true);
     // A one-pixel box: its path is a single point. (An outline clipped away

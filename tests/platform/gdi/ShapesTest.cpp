@@ -40,8 +40,21 @@ TEST(Shapes, RectangleExcludesRightAndBottom)
         {"no brush", BLACK_PEN, NULL_BRUSH, {0, 0, 3, 3}, "###...|#.#...|###...|......|......"},
         {"one pixel", BLACK_PEN, 0, {2, 2, 3, 3}, "......|......|..#...|......|......"},
         {"empty", BLACK_PEN, 0, {2, 2, 2, 4}, "......|......|......|......|......"},
+        {"one column", BLACK_PEN, 0, {1, 0, 2, 4}, ".#....|.#....|.#....|.#....|......"},
+        {"one row", BLACK_PEN, 0, {0, 2, 4, 3}, "......|......|####..|......|......"},
+        {"two by two", BLACK_PEN, 0, {1, 1, 3, 3}, "......|.##...|.##...|......|......"},
+        {"past the edges", BLACK_PEN, 0, {-1, 2, 8, 9}, "......|......|######|gggggg|gggggg"},
     };
     CheckShapes(cases, 6, 5, Rectangle);
+
+    // Every outline pixel is combined once: inverted once, not back again.
+    TestCanvas c(6, 5);
+    SelectObject(c.dc, GetStockObject(BLACK_PEN));
+    SelectObject(c.dc, GetStockObject(NULL_BRUSH));
+    SetROP2(c.dc, R2_NOT);
+    for (const RECT& r : {RECT{0, 0, 1, 3}, RECT{2, 0, 6, 1}, RECT{2, 2, 6, 5}})
+        Rectangle(c.dc, r.left, r.top, r.right, r.bottom);
+    EXPECT_EQ(c.Picture(), "#.####|#.....|#.####|..#..#|..####");
 }
 
 TEST(Shapes, RectangleClippedInsideItsOutlineKeepsItsFill)
