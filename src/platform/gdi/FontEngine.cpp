@@ -262,9 +262,7 @@ public:
     {
         std::lock_guard lock(mutex_);
         Glyph g;
-        FT_Activate_Size(size_);
-        const FT_UInt index = ch != 0 ? FT_Get_Char_Index(face_, ch) : 0;
-        if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0)
+        if (!Load(ch))
             return g;
         FT_GlyphSlot slot = face_->glyph;
         g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
@@ -281,7 +279,24 @@ public:
         return g;
     }
 
+    // The hinted outline's advance, as Render gives it, without the bitmap.
+    int Advance(char32_t ch) override
+    {
+        std::lock_guard lock(mutex_);
+        if (!Load(ch))
+            return Glyph{}.advance;
+        return static_cast<int>((face_->glyph->advance.x + 32) >> 6) + (syntheticBold_ ? 1 : 0);
+    }
+
 private:
+    // The character's hinted outline into the face's slot (mutex_ held).
+    bool Load(char32_t ch)
+    {
+        FT_Activate_Size(size_);
+        const FT_UInt index = ch != 0 ? FT_Get_Char_Index(face_, ch) : 0;
+        return FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) == 0;
+    }
+
     static void CopyBitmap(FT_GlyphSlot slot, Glyph& g)
     {
         const FT_Bitmap& bm = slot->bitmap;

@@ -36,6 +36,8 @@ FontInstance::FontInstance(std::string family, const win::TEXTMETRIC& metrics, c
     , quarterTurns_(quarterTurns & 3)
     , source_(std::move(source))
 {
+    for (std::atomic<int>& a : advances_)
+        a.store(-1, std::memory_order_relaxed);
 }
 
 FontInstance::~FontInstance() = default;
@@ -57,6 +59,18 @@ const Glyph& FontInstance::GlyphOf(uint8_t byte) const
     glyphs_[byte] = std::make_unique<Glyph>(Turn(RenderUnturned(ToUnicode(encoding_, byte)), quarterTurns_));
     slots_[byte].store(glyphs_[byte].get(), std::memory_order_release);
     return *glyphs_[byte];
+}
+
+int FontInstance::Advance(uint8_t byte) const
+{
+    if (const Glyph* g = slots_[byte].load(std::memory_order_acquire))
+        return g->advance;
+    if (const int a = advances_[byte].load(std::memory_order_relaxed); a >= 0)
+        return a;
+    std::lock_guard lock(renderMutex_);
+    const int a = std::max(source_ ? source_->Advance(ToUnicode(encoding_, byte)) : metrics_.tmAveCharWidth, 0);
+    advances_[byte].store(a, std::memory_order_relaxed);
+    return a;
 }
 
 Glyph FontInstance::RenderCharacter(char32_t ch) const

@@ -22,6 +22,9 @@ class GlyphSource {
 public:
     virtual ~GlyphSource() = default;
     virtual Glyph Render(char32_t ch) = 0;
+    // The advance Render would give, for sources that can tell it without
+    // drawing the glyph.
+    virtual int Advance(char32_t ch) { return Render(ch).advance; }
 };
 
 // Where underline and strike-out lie, in pixel rows relative to the baseline
@@ -51,7 +54,9 @@ public:
     int QuarterTurns() const { return quarterTurns_; }
 
     const Glyph& GlyphOf(uint8_t byte) const;
-    int Advance(uint8_t byte) const { return GlyphOf(byte).advance; }
+    // A byte's advance, learnt without rendering its glyph when that is not
+    // there yet: text is measured far more often than drawn.
+    int Advance(uint8_t byte) const;
     // A character outside the byte encoding, rendered and turned as the
     // bytes' glyphs are; not kept.
     Glyph RenderCharacter(char32_t ch) const;
@@ -72,6 +77,7 @@ private:
     std::unique_ptr<GlyphSource> source_;
     mutable std::array<std::atomic<const Glyph*>, 256> slots_{};
     mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+    mutable std::array<std::atomic<int>, 256> advances_; // -1: not learnt yet
 };
 
 } // namespace gdi

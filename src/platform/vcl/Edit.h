@@ -122,7 +122,8 @@ protected:
 
     // The view.
     const TEditLayout& Layout();
-    const TTextMeasure& Measure();
+    // The font's measure, with the advances of chars learnt.
+    const TTextMeasure& Measure(std::string_view chars = {});
     // Where the lines are drawn, in client coordinates.
     virtual win::RECT TextArea();
     int TopLine() const { return topLine_; }

@@ -9,17 +9,19 @@
 
 namespace vcl {
 
-const TTextMeasure& TCustomEdit::Measure()
+const TTextMeasure& TCustomEdit::Measure(std::string_view chars)
 {
     if (!measure_)
         measure_ = TTextMeasure::OfFont(Font()->Handle());
+    measure_->Cover(Font()->Handle(), chars);
     return *measure_;
 }
 
 const TEditLayout& TCustomEdit::Layout()
 {
     if (!layoutValid_) {
-        layout_.Build(DisplayText(), Measure(), WrapWidth());
+        const std::string text = DisplayText();
+        layout_.Build(text, Measure(text), WrapWidth());
         layoutValid_ = true;
     }
     return layout_;

@@ -98,7 +98,7 @@ void TCustomMemo::Scrolled(TScrollBarKind kind, TScrollCode code, int position)
 {
     bool vertical = kind == sbVertical;
     int current = vertical ? TopLine() : ScrollX();
-    int line = vertical ? 1 : std::max(1, Measure().advance['x']);
+    int line = vertical ? 1 : std::max(1, Measure("x").advance['x']);
     win::RECT area = TextArea();
     int page = vertical ? VisibleLineCount() : std::max(1, static_cast<int>(area.right - area.left));
     int target = current;

@@ -28,11 +28,6 @@ TTextMeasure TTextMeasure::OfFont(win::HFONT font)
     if (!dc)
         return m;
     win::HGDIOBJ old = win::SelectObject(dc, font);
-    std::array<win::INT, 256> widths{};
-    if (win::GetCharWidth(dc, 0, 255, widths.data())) {
-        for (size_t i = 0; i < widths.size(); ++i)
-            m.advance[i] = std::max(0, static_cast<int>(widths[i]));
-    }
     win::TEXTMETRIC tm{};
     if (win::GetTextMetrics(dc, &tm)) {
         m.lineHeight = std::max(1, static_cast<int>(tm.tmHeight));
@@ -42,6 +37,29 @@ TTextMeasure TTextMeasure::OfFont(win::HFONT font)
     win::SelectObject(dc, old);
     win::DeleteDC(dc);
     return m;
+}
+
+void TTextMeasure::Cover(win::HFONT font, std::string_view text)
+{
+    std::bitset<256> missing;
+    for (char c : text)
+        missing.set(static_cast<uint8_t>(c));
+    missing &= ~known_;
+    if (missing.none())
+        return;
+    win::HDC dc = win::CreateCompatibleDC(nullptr);
+    if (!dc)
+        return;
+    win::HGDIOBJ old = win::SelectObject(dc, font);
+    for (unsigned ch = 0; ch < 256; ++ch) {
+        win::INT width = 0;
+        if (missing.test(ch) && win::GetCharWidth(dc, ch, ch, &width)) {
+            advance[ch] = std::max(0, static_cast<int>(width));
+            known_.set(ch);
+        }
+    }
+    win::SelectObject(dc, old);
+    win::DeleteDC(dc);
 }
 
 int TEditLayout::Advance(char c, int x) const

@@ -9,21 +9,29 @@
 #include "platform/kernel/WinTypes.h"
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vcl {
 
-// What the layout needs of a font.
+// What the layout needs of a font. The advances are learnt as characters
+// come to be laid out, since most edits show only a few of them, or none.
 struct TTextMeasure {
     std::array<int, 256> advance{};
     int tabWidth = 8;
     int lineHeight = 1;
     int ascent = 0;
 
-    // The advances, line height and tab stops (8 average characters) of a font.
+    // The line height and tab stops (8 average characters) of a font.
     static TTextMeasure OfFont(win::HFONT font);
+    // Learns the advances of the text's characters not learnt yet; font is
+    // the one OfFont was given.
+    void Cover(win::HFONT font, std::string_view text);
+
+private:
+    std::bitset<256> known_;
 };
 
 class TEditLayout {

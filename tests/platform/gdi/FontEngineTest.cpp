@@ -132,6 +132,31 @@ TEST(FontEngine, ExtentIsTheSumOfTheAdvances)
     }
 }
 
+TEST(FontEngine, AdvancesLearntWithoutTheGlyphAreTheRenderedGlyphs)
+{
+    // Heights no other test asks for, so that no glyph is rendered before
+    // its advance is asked; bold includes faces without a bold file.
+    struct Case {
+        const char* face;
+        int height, weight;
+        bool italic;
+        int escapement;
+    };
+    const Case cases[] = {
+        {"Arial", -13, win::FW_NORMAL, false, 0},   {"Arial", -13, win::FW_BOLD, true, 0},
+        {"Times New Roman", 17, win::FW_NORMAL, true, 0}, {"Small Fonts", -9, win::FW_BOLD, false, 0},
+        {"Symbol", -15, win::FW_NORMAL, false, 0},  {"Arial", -11, win::FW_BOLD, false, 900},
+    };
+    for (const Case& c : cases) {
+        auto font = Realize(c.face, c.height, c.weight, c.italic, c.escapement);
+        for (int byte = 0; byte < 256; ++byte) {
+            const int learnt = font->Advance(static_cast<uint8_t>(byte));
+            EXPECT_EQ(font->GlyphOf(static_cast<uint8_t>(byte)).advance, learnt) << c.face << " " << byte;
+            EXPECT_EQ(font->Advance(static_cast<uint8_t>(byte)), learnt);
+        }
+    }
+}
+
 TEST(FontEngine, BoldAndItalicAreRealFaces)
 {
     auto regular = Realize("Arial", -12);
