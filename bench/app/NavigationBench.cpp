@@ -103,6 +103,7 @@ void BM_GotoEveryFigure(benchmark::State& state)
     }
     std::vector<double> gotoMedians, pngMedians;
     int32_t worstFigure = -1;
+    int32_t worstRatioFigure = -1;
     double worst = 0, worstRatio = 0; // the figure that costs most, and most beside its own decoding
     for (size_t f = 0; f < figures; ++f) {
         const double g = Median(gotoMs[f]);
@@ -115,8 +116,10 @@ void BM_GotoEveryFigure(benchmark::State& state)
             continue;
         const double p = Median(pngMs[f]);
         pngMedians.push_back(p);
-        if (p > 0)
-            worstRatio = std::max(worstRatio, g / p);
+        if (p > 0 && g / p > worstRatio) {
+            worstRatio = g / p;
+            worstRatioFigure = static_cast<int32_t>(f);
+        }
     }
     state.counters["figures"] = static_cast<double>(figures);
     state.counters["passes"] = kPasses;
@@ -129,6 +132,7 @@ void BM_GotoEveryFigure(benchmark::State& state)
     const double pngMedian = Median(pngMedians);
     state.counters["ratio_median_vs_png"] = pngMedian > 0 ? Median(gotoMedians) / pngMedian : 0;
     state.counters["ratio_worst_vs_png"] = worstRatio;
+    state.counters["ratio_worst_figure"] = worstRatioFigure;
 
     main.Free();
     zafirel::IniFile.reset();

@@ -53,7 +53,10 @@ Bitmap Bitmap::Unfilled(int width, int height, BitmapFormat format, Bitmap& recy
     if (!IsValidSize(width, height))
         throw std::invalid_argument("bitmap size out of range");
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    if (recycled.pixels_.capacity() > 2 * count)
+    // The spare memory a picture may keep: that of a large picture shown
+    // before a small one, not that of a damaged file's huge one.
+    constexpr size_t kSparePixels = size_t{1} << 20;
+    if (recycled.pixels_.capacity() > count + kSparePixels)
         return Unfilled(width, height, format);
     Bitmap b;
     b.width_ = width;

@@ -72,9 +72,9 @@ public:
     // A bitmap whose pixels are not set, for a decoder that writes every one.
     static Bitmap Unfilled(int width, int height, BitmapFormat format = BitmapFormat::Rgb32);
     // The same in the memory of recycled, a picture about to be dropped, which
-    // is left empty; memory far larger than needed is not kept, recycled then
-    // left as it is. A picture replaced by one of about its size costs no
-    // new memory, which the system would hand out page by page.
+    // is left empty; memory far larger than needed (a million pixels more) is
+    // not kept, recycled then left as it is. A picture replaced by another
+    // costs no new memory, which the system would hand out page by page.
     static Bitmap Unfilled(int width, int height, BitmapFormat format, Bitmap& recycled);
 
     int Width() const { return width_; }

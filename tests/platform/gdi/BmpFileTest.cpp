@@ -227,7 +227,7 @@ TEST(BmpFile, APictureDecodedInPlaceOfAnotherTakesOverItsMemory)
     EXPECT_TRUE(old.IsEmpty());
 
     const BmpPickedSize half = [](int w, int h, bool) { return std::optional<std::pair<int, int>>({w / 2, h / 2}); };
-    Bitmap other = Pattern(20, 15, kSixteen);
+    Bitmap other = Pattern(60, 40, kSixteen); // larger: its memory is kept all the same
     const auto picked = ReadBmpPicked(file, half, nullptr, &other);
     ASSERT_TRUE(picked);
     EXPECT_EQ(picked->bitmap, ReadBmpPicked(file, half)->bitmap);
@@ -244,7 +244,7 @@ TEST(BmpFile, APictureDecodedInPlaceOfAnotherTakesOverItsMemory)
     Put16(unsound, 28, 7);
     Case cases[] = {
         {"unsound file", unsound, Pattern(40, 30, kSixteen), false},
-        {"far larger picture", file, Pattern(90, 30, kSixteen), true},
+        {"far larger picture", file, Bitmap(1100, 1000), true},
     };
     for (Case& c : cases) {
         const Bitmap before = c.recycled;
