@@ -5,13 +5,54 @@
 #include "platform/kernel/Cp1252.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 namespace vcl {
 
 namespace {
+
+// The print system's library is opened when printing first asks for it, not
+// at every start: loading it and what it needs costs more than the rest of
+// the program's loading.
+struct TCupsLibrary {
+    decltype(&::cupsGetDests) GetDests = nullptr;
+    decltype(&::cupsFreeDests) FreeDests = nullptr;
+    decltype(&::cupsGetOption) GetOption = nullptr;
+    decltype(&::cupsAddOption) AddOption = nullptr;
+    decltype(&::cupsFreeOptions) FreeOptions = nullptr;
+    decltype(&::cupsPrintFile) PrintFile = nullptr;
+    decltype(&::cupsLastErrorString) LastErrorString = nullptr;
+
+    // Null when the library or one of its functions is missing.
+    static const TCupsLibrary* Get()
+    {
+        static const TCupsLibrary* const loaded = Load();
+        return loaded;
+    }
+
+private:
+    static const TCupsLibrary* Load()
+    {
+        void* lib = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static TCupsLibrary cups;
+        auto find = [lib](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+            return fn != nullptr;
+        };
+        if (!(find(cups.GetDests, "cupsGetDests") && find(cups.FreeDests, "cupsFreeDests")
+              && find(cups.GetOption, "cupsGetOption") && find(cups.AddOption, "cupsAddOption")
+              && find(cups.FreeOptions, "cupsFreeOptions") && find(cups.PrintFile, "cupsPrintFile")
+              && find(cups.LastErrorString, "cupsLastErrorString")))
+            return nullptr;
+        return &cups;
+    }
+};
 
 int ToPixels(double size, bool inches, int dpi)
 {
@@ -43,35 +84,43 @@ public:
     std::vector<TPrinterDestination> Destinations() override
     {
         std::vector<TPrinterDestination> list;
+        const TCupsLibrary* cups = TCupsLibrary::Get();
+        if (!cups)
+            return list;
         cups_dest_t* dests = nullptr;
-        int count = cupsGetDests(&dests);
+        int count = cups->GetDests(&dests);
         for (int i = 0; i < count; ++i) {
             const cups_dest_t& d = dests[i];
             if (d.instance || !d.name)
                 continue; // instances only differ in their options
             TPrinterDestination dest;
             dest.queue = d.name;
-            const char* info = cupsGetOption("printer-info", d.num_options, d.options);
+            const char* info = cups->GetOption("printer-info", d.num_options, d.options);
             dest.name = kernel::Utf8ToCp1252(info && *info ? info : d.name);
             dest.isDefault = d.is_default != 0;
-            if (const char* media = cupsGetOption("media", d.num_options, d.options))
+            if (const char* media = cups->GetOption("media", d.num_options, d.options))
                 PageSizeOfMedia(media, dest.dpi, dest.pageWidth, dest.pageHeight);
             list.push_back(dest);
         }
-        cupsFreeDests(count, dests);
+        cups->FreeDests(count, dests);
         return list;
     }
 
     bool Submit(const std::string& queue, const std::string& pdfPath, const std::string& title, int copies,
                 std::string& error) override
     {
+        const TCupsLibrary* cups = TCupsLibrary::Get();
+        if (!cups) {
+            error = "the print system is not installed";
+            return false;
+        }
         cups_option_t* options = nullptr;
-        int count = cupsAddOption("copies", std::to_string(copies).c_str(), 0, &options);
-        count = cupsAddOption("document-format", "application/pdf", count, &options);
-        int job = cupsPrintFile(queue.c_str(), pdfPath.c_str(), kernel::Cp1252ToUtf8(title).c_str(), count, options);
-        cupsFreeOptions(count, options);
+        int count = cups->AddOption("copies", std::to_string(copies).c_str(), 0, &options);
+        count = cups->AddOption("document-format", "application/pdf", count, &options);
+        int job = cups->PrintFile(queue.c_str(), pdfPath.c_str(), kernel::Cp1252ToUtf8(title).c_str(), count, options);
+        cups->FreeOptions(count, options);
         if (job == 0) {
-            const char* why = cupsLastErrorString();
+            const char* why = cups->LastErrorString();
             error = kernel::Utf8ToCp1252(why ? why : "the print system refused the job");
             return false;
         }
