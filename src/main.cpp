@@ -39,7 +39,7 @@ void SayHowToRun(bool headlessAsked)
 
 int main(int argc, char** argv)
 {
-    if (!(zf::sdl::SdlSelected() && zf::sdl::InstallSdlBackend())) {
+    if (!(zf::sdl::SdlSelected() && zf::sdl::LoadSdlBackend())) {
         const zf::headless::HeadlessBackend& headless = zf::headless::InstallHeadlessBackend();
         if (!headless.Player())
             SayHowToRun(HeadlessAsked());

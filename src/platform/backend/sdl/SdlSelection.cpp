@@ -7,27 +7,8 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
 
 namespace zf::sdl {
-
-namespace {
-
-bool Set(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-} // namespace
-
-bool SdlSelected()
-{
-    if (Set("ZAFIREL_BACKEND"))
-        return std::string_view(std::getenv("ZAFIREL_BACKEND")) == "sdl";
-    return Set("DISPLAY") || Set("WAYLAND_DISPLAY");
-}
 
 SdlBackend* InstallSdlBackend()
 {
@@ -60,3 +41,9 @@ SdlBackend* InstallSdlBackend()
 }
 
 } // namespace zf::sdl
+
+// The module's entry, found by name when the program loads it.
+extern "C" [[gnu::visibility("default")]] bool ZafirelInstallSdlBackend()
+{
+    return zf::sdl::InstallSdlBackend() != nullptr;
+}
