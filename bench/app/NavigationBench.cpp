@@ -68,6 +68,7 @@ void BM_GotoEveryFigure(benchmark::State& state)
     zafirel::InitModules();
     zafirel::ExeDir = dir;
     zafirel::CdDir = dir;
+    zafirel::WinDir = dir; // settings and notes in the scratch directory too
     zafirel::LangDir = "DL\\";
     zafirel::IniFile = std::make_unique<vcl::TIniFile>(dir + "KD.INI");
     vcl::TApplication* app = vcl::Application();
