@@ -1,11 +1,12 @@
 // Start-up as a user meets it: the program started as a fresh process on the
 // full-size atlas, run headless to its first idle moment and ended there by
 // its script (as by the close box), beside the bare window of the class
-// library started and ended the same way — the same fork and exec, the same
-// environment, the same script. Each run is timed from the fork to the end
+// library started and ended the same way — the same spawn and exec, the same
+// environment, the same script. Each run is timed from the spawn to the end
 // of the wait; the two programs take turns, so that a busy spell of the
 // machine falls on both, and the medians are compared. The children's CPU
-// time and peak resident memory are reported beside.
+// time is reported beside. (Not their peak memory: a child's high-water mark
+// starts from the size of the process it was forked from.)
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "../Ratio.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,9 +73,8 @@ public:
     }
 
     struct Times {
-        double wall = 0; // microseconds from the fork to the end of the wait
+        double wall = 0; // microseconds from the spawn to the end of the wait
         double cpu = 0;  // the child's user and system time, microseconds
-        double peakMiB = 0;
         bool ok = false;
     };
 
@@ -91,22 +92,23 @@ private:
             envp.push_back(const_cast<char*>(e.c_str()));
         envp.push_back(nullptr);
 
+        // Spawned (a fork that shares this process's memory until the exec),
+        // so that what the start costs does not grow with this process's
+        // size, which the benchmarks run before make large.
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         Times t;
         const benchratio::Clock::time_point begin = benchratio::Clock::now();
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const int null = ::open("/dev/null", O_WRONLY);
-            ::dup2(null, 1);
-            ::execve(path.c_str(), argv.data(), envp.data());
-            ::_exit(127);
-        }
+        pid_t child = -1;
+        const bool spawned = ::posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
         int status = 0;
         rusage usage{};
-        const bool waited = child > 0 && ::wait4(child, &status, 0, &usage) == child;
+        const bool waited = spawned && ::wait4(child, &status, 0, &usage) == child;
         t.wall = benchratio::Micros(benchratio::Clock::now() - begin);
+        ::posix_spawn_file_actions_destroy(&actions);
         t.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6
             + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-        t.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
         t.ok = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
         return t;
     }
@@ -128,9 +130,8 @@ struct Samples {
     {
         wall.push_back(t.wall);
         cpu.push_back(t.cpu);
-        peak.push_back(t.peakMiB);
     }
-    std::vector<double> wall, cpu, peak;
+    std::vector<double> wall, cpu;
 };
 
 void BM_ProcessStartToFirstIdle(benchmark::State& state)
@@ -155,9 +156,7 @@ void BM_ProcessStartToFirstIdle(benchmark::State& state)
         bare.Add(base);
     }
     state.counters["cpu_us"] = Median(program.cpu);
-    state.counters["peak_rss_MiB"] = Median(program.peak);
     state.counters["bare_window_cpu_us"] = Median(bare.cpu);
-    state.counters["bare_window_peak_rss_MiB"] = Median(bare.peak);
     benchratio::Report(state, "bare_window_process", Median(program.wall), Median(bare.wall));
 }
 BENCHMARK(BM_ProcessStartToFirstIdle)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
