@@ -10,9 +10,7 @@ namespace legend {
 
 win::HDC FontDC(vcl::TCanvas& canvas)
 {
-    // Measuring makes the canvas select its font (and its colour).
-    canvas.TextExtent({});
-    return canvas.Handle();
+    return canvas.FontHandle();
 }
 
 win::TEXTMETRIC FontMetrics(vcl::TCanvas& canvas)

@@ -177,6 +177,13 @@ Region Region::Combine(const Region& a, const Region& b, RegionOp op)
 {
     if (op == RegionOp::Copy)
         return a;
+    // Clips are mostly rectangles cut by rectangles: their overlap needs no bands.
+    if (op == RegionOp::And && a.IsRect() && b.IsRect()) {
+        const Band& ra = a.bands_[0];
+        const Band& rb = b.bands_[0];
+        return FromRect({std::max(ra.spans[0].x1, rb.spans[0].x1), std::max(ra.y1, rb.y1),
+                         std::min(ra.spans[0].x2, rb.spans[0].x2), std::min(ra.y2, rb.y2)});
+    }
     std::vector<int> ys;
     for (const auto* r : {&a, &b})
         for (const Band& band : r->bands_)

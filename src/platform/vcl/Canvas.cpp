@@ -33,6 +33,12 @@ win::HDC TCanvas::Handle()
     return handle_;
 }
 
+win::HDC TCanvas::FontHandle()
+{
+    RequiredState({csHandleValid, csFontValid});
+    return handle_;
+}
+
 void TCanvas::SetHandle(win::HDC dc)
 {
     if (dc == handle_)

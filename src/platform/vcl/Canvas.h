@@ -36,6 +36,9 @@ public:
 
     // The DC; EInvalidOperation when there is none to be had.
     win::HDC Handle();
+    // The DC with the canvas's font and text colour selected, for text drawn
+    // or measured through the DC itself.
+    win::HDC FontHandle();
     // Uses a DC made elsewhere (nullptr lets go of it); the canvas's objects
     // are taken out of the old DC first.
     void SetHandle(win::HDC dc);

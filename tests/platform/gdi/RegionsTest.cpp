@@ -95,6 +95,34 @@ TEST(Regions, CombineModes)
         DeleteObject(h);
 }
 
+// Two rectangles overlap in a rectangle, touch in nothing, or miss entirely.
+TEST(Regions, RectanglesIntersectInARectangle)
+{
+    struct Case {
+        RECT b;
+        int result;
+        RECT box;
+    };
+    const Case cases[] = {
+        {{2, 1, 9, 3}, SIMPLEREGION, {2, 1, 4, 3}},
+        {{-5, -5, 20, 20}, SIMPLEREGION, {0, 0, 4, 4}},
+        {{4, 0, 8, 4}, NULLREGION, {0, 0, 0, 0}},
+        {{0, 4, 4, 8}, NULLREGION, {0, 0, 0, 0}},
+        {{6, 6, 9, 9}, NULLREGION, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        HRGN a = CreateRectRgn(0, 0, 4, 4);
+        HRGN b = CreateRectRgnIndirect(&c.b);
+        HRGN d = CreateRectRgn(0, 0, 0, 0);
+        EXPECT_EQ(CombineRgn(d, a, b, RGN_AND), c.result) << c.b.left << "," << c.b.top;
+        RECT box{};
+        GetRgnBox(d, &box);
+        EXPECT_TRUE(EqualRect(&box, &c.box)) << c.b.left << "," << c.b.top;
+        for (HRGN h : {a, b, d})
+            DeleteObject(h);
+    }
+}
+
 TEST(Clipping, ClipCallsAndOrigins)
 {
     TestCanvas c(6, 4);
