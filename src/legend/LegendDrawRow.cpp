@@ -12,6 +12,7 @@
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/Objects.h"
 #include "platform/gdi/Regions.h"
+#include "platform/gdi/Shapes.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Canvas.h"
 
@@ -272,11 +273,20 @@ void LegendUnderline(TRowContext& row, int underline, int linkStyle)
     canvas.MoveTo(row.RunStartX, y);
     if (p.x >= view.LeftMargin && p.x > row.RunStartX) {
         if (linkStyle == 2) {
+            // A dot on every other column. The canvas draws the first, which
+            // selects its pen, and the last, which reports the change; the
+            // dots between go straight to the DC.
+            const win::HDC dc = canvas.Handle();
+            bool penSelected = false;
             for (int x = row.RunStartX; x <= p.x; ++x) {
-                if (x % 2 != 0)
+                if (x % 2 == 0) {
+                    win::MoveToEx(dc, x, y, nullptr);
+                } else if (!penSelected || x + 2 > p.x) {
                     canvas.LineTo(x, y);
-                else
-                    canvas.MoveTo(x, y);
+                    penSelected = true;
+                } else {
+                    win::LineTo(dc, x, y);
+                }
             }
         } else {
             canvas.LineTo(p.x, y);

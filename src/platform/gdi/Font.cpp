@@ -59,6 +59,49 @@ win::LOGFONT StockLogFont(int id)
     return lf;
 }
 
+// The fonts realised last, by what realising reads of their LOGFONT: text
+// that changes style and back makes a new font object each time, and finding
+// the face again costs more than drawing a short run. Never freed, so that no
+// instance outlives the engine at exit.
+class RecentRealizations {
+public:
+    std::shared_ptr<const FontInstance> Find(const win::LOGFONT& lf)
+    {
+        std::lock_guard lock(mutex_);
+        for (const Entry& e : entries_)
+            if (e.instance && SameRequest(e.logFont, lf))
+                return e.instance;
+        return nullptr;
+    }
+    void Add(const win::LOGFONT& lf, std::shared_ptr<const FontInstance> instance)
+    {
+        std::lock_guard lock(mutex_);
+        entries_[next_] = {lf, std::move(instance)};
+        next_ = (next_ + 1) % entries_.size();
+    }
+
+private:
+    struct Entry {
+        win::LOGFONT logFont;
+        std::shared_ptr<const FontInstance> instance;
+    };
+    static bool SameRequest(const win::LOGFONT& a, const win::LOGFONT& b)
+    {
+        return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
+               a.lfWeight == b.lfWeight && (a.lfItalic != 0) == (b.lfItalic != 0) &&
+               std::memcmp(a.lfFaceName, b.lfFaceName, sizeof a.lfFaceName) == 0;
+    }
+    std::mutex mutex_;
+    std::array<Entry, 8> entries_{};
+    size_t next_ = 0;
+};
+
+RecentRealizations& Recent()
+{
+    static auto* recent = new RecentRealizations;
+    return *recent;
+}
+
 } // namespace
 
 FontObject::FontObject(const win::LOGFONT& logFont) : logFont_(Normalized(logFont)) {}
@@ -78,6 +121,8 @@ const FontInstance& FontObject::Instance() const
     if (const FontInstance* instance = realized_.load(std::memory_order_acquire))
         return *instance;
     std::lock_guard lock(realizeMutex_);
+    if (!instance_)
+        instance_ = Recent().Find(logFont_);
     if (!instance_) {
         FontRequest request;
         request.faceName = logFont_.lfFaceName;
@@ -87,8 +132,9 @@ const FontInstance& FontObject::Instance() const
         request.weight = logFont_.lfWeight;
         request.italic = logFont_.lfItalic != 0;
         instance_ = FontEngine::Instance().Realize(request);
-        realized_.store(instance_.get(), std::memory_order_release);
+        Recent().Add(logFont_, instance_);
     }
+    realized_.store(instance_.get(), std::memory_order_release);
     return *instance_;
 }
 

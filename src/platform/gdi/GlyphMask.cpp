@@ -5,13 +5,21 @@ namespace gdi {
 GlyphMask GlyphMask::Blank(int width, int height)
 {
     GlyphMask m;
-    if (width <= 0 || height <= 0)
-        return m;
-    m.width = width;
-    m.height = height;
-    m.pitch = (width + 7) / 8;
-    m.bits.assign(static_cast<size_t>(m.pitch) * height, 0);
+    m.Clear(width, height);
     return m;
+}
+
+void GlyphMask::Clear(int newWidth, int newHeight)
+{
+    if (newWidth <= 0 || newHeight <= 0) {
+        width = height = pitch = 0;
+        bits.clear();
+        return;
+    }
+    width = newWidth;
+    height = newHeight;
+    pitch = (width + 7) / 8;
+    bits.assign(static_cast<size_t>(pitch) * height, 0);
 }
 
 int GlyphMask::CountSet() const

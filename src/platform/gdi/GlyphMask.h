@@ -15,6 +15,8 @@ struct GlyphMask {
     std::vector<uint8_t> bits;
 
     static GlyphMask Blank(int width, int height);
+    // Makes this mask blank at the size, keeping the memory it has.
+    void Clear(int newWidth, int newHeight);
 
     bool Empty() const { return width <= 0 || height <= 0; }
     bool Test(int x, int y) const

@@ -194,7 +194,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 BOOL DeleteObject(HGDIOBJ object)
 {
     GdiObject* found = FindObjectRaw(object);
-    if (!found || dynamic_cast<DeviceContext*>(found))
+    if (!found || found->ObjectType() == OBJ_DC || found->ObjectType() == OBJ_MEMDC)
         return FALSE;
     if (found->IsStock())
         return TRUE;

@@ -162,10 +162,16 @@ int ExtSelectClipRgn(HDC hdc, HRGN region, int mode)
 
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom)
 {
-    const DeviceContext* dc = FindDC(hdc);
+    DeviceContext* dc = FindDC(hdc);
     if (!dc)
         return ERROR;
-    return CombineClip(hdc, Region::FromRect(dc->ToDevice(RECT{left, top, right, bottom})), RegionOp::And);
+    Region rect = Region::FromRect(dc->ToDevice(RECT{left, top, right, bottom}));
+    if (dc->State().clip)
+        return CombineClip(hdc, rect, RegionOp::And);
+    // Nothing clipped yet: the rectangle is the clip.
+    dc->State().clip = std::move(rect);
+    dc->InvalidateClip();
+    return Complexity(*dc->State().clip);
 }
 
 int ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom)

@@ -41,7 +41,9 @@ void PaintRun(DeviceContext& dc, const TextRunLayout& run, bool opaqueCell, cons
     } else if (!run.glyphs.empty()) {
         // One mask for the whole run: one clipped fill instead of one a glyph.
         win::RECT box = GlyphBounds(run);
-        GlyphMask all = GlyphMask::Blank(box.right - box.left, box.bottom - box.top);
+        // Kept from run to run: a legend paints thousands of short runs.
+        thread_local GlyphMask all;
+        all.Clear(box.right - box.left, box.bottom - box.top);
         for (const PlacedGlyph& p : run.glyphs)
             Overlay(all, p.glyph->mask, p.topLeft.x - box.left, p.topLeft.y - box.top);
         FillMaskInColor(dc, box.left, box.top, all.bits.data(), all.pitch, all.width, all.height, s.textColor, clip);

@@ -57,6 +57,7 @@ TextRunLayout LayOutRun(const FontInstance& font, std::string_view text, win::PO
     else
         run.baseline = tm.tmAscent;
 
+    run.glyphs.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const Glyph& g = font.GlyphOf(static_cast<uint8_t>(text[i]));
         if (g.mask.Empty())
