@@ -25,6 +25,19 @@ namespace {
 
 constexpr uint8_t kTab = 9;
 
+// The region a row's clip is saved in: every row of a page saves the clip,
+// so one serves them all (a save inside another makes its own).
+struct SpareRegion {
+    win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+    bool inUse = false;
+};
+
+SpareRegion& Spare()
+{
+    static SpareRegion spare;
+    return spare;
+}
+
 // On paper nothing of a row is drawn left of the left margin or right of the
 // wrap limit: the next strip of the page shows it.
 class PaperClip {
@@ -34,20 +47,22 @@ public:
         if (!paper)
             return;
         dc_ = canvas.Handle();
-        saved_ = win::CreateRectRgn(0, 0, 0, 0);
-        if (win::GetClipRgn(dc_, saved_) != 1) {
-            win::DeleteObject(saved_);
-            saved_ = nullptr;
-        }
+        SpareRegion& spare = Spare();
+        ownsSaved_ = spare.inUse;
+        saved_ = ownsSaved_ ? win::CreateRectRgn(0, 0, 0, 0) : spare.region;
+        spare.inUse = true;
+        hadClip_ = win::GetClipRgn(dc_, saved_) == 1;
         win::IntersectClipRect(dc_, view.LeftMargin, -kMaxPosition, view.WrapLimit, 2 * kMaxPosition);
     }
     ~PaperClip()
     {
         if (!dc_)
             return;
-        win::SelectClipRgn(dc_, saved_);
-        if (saved_)
+        win::SelectClipRgn(dc_, hadClip_ ? saved_ : nullptr);
+        if (ownsSaved_)
             win::DeleteObject(saved_);
+        else
+            Spare().inUse = false;
     }
     PaperClip(const PaperClip&) = delete;
     PaperClip& operator=(const PaperClip&) = delete;
@@ -55,6 +70,8 @@ public:
 private:
     win::HDC dc_ = nullptr;
     win::HRGN saved_ = nullptr;
+    bool hadClip_ = false;
+    bool ownsSaved_ = false;
 };
 
 void FillBackground(vcl::TCanvas& canvas, const TLegend& view, const win::RECT& r)

@@ -11,7 +11,6 @@ namespace {
 struct HandleTable {
     std::mutex mutex;
     std::unordered_map<uintptr_t, std::shared_ptr<GdiObject>> objects;
-    std::unordered_map<const GdiObject*, uintptr_t> handles;
     // Handles look like aligned pointers and count up: never reused.
     uintptr_t next = 0x10000;
     std::atomic<uint64_t> removedDcs{0};
@@ -33,7 +32,7 @@ win::HGDIOBJ AddObject(std::shared_ptr<GdiObject> object)
     std::lock_guard lock(t.mutex);
     const uintptr_t handle = t.next;
     t.next += 4;
-    t.handles[object.get()] = handle;
+    object->handle_.store(handle, std::memory_order_release);
     t.objects.emplace(handle, std::move(object));
     return reinterpret_cast<win::HGDIOBJ>(handle);
 }
@@ -63,7 +62,7 @@ bool RemoveObject(win::HGDIOBJ handle)
     if (it == t.objects.end())
         return false;
     doomed = std::move(it->second);
-    t.handles.erase(doomed.get());
+    doomed->handle_.store(0, std::memory_order_release);
     t.objects.erase(it);
     const win::DWORD type = doomed->ObjectType();
     if (type == win::OBJ_DC || type == win::OBJ_MEMDC)
@@ -78,10 +77,7 @@ uint64_t RemovedDcCount()
 
 win::HGDIOBJ HandleOf(const GdiObject* object)
 {
-    HandleTable& t = Table();
-    std::lock_guard lock(t.mutex);
-    const auto it = t.handles.find(object);
-    return it == t.handles.end() ? nullptr : reinterpret_cast<win::HGDIOBJ>(it->second);
+    return object ? reinterpret_cast<win::HGDIOBJ>(object->handle_.load(std::memory_order_acquire)) : nullptr;
 }
 
 } // namespace gdi

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/WinTypes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -38,7 +39,14 @@ public:
     void MarkStock() { stock_ = true; }
 
 private:
+    friend win::HGDIOBJ AddObject(std::shared_ptr<GdiObject> object);
+    friend bool RemoveObject(win::HGDIOBJ handle);
+    friend win::HGDIOBJ HandleOf(const GdiObject* object);
+
     bool stock_ = false;
+    // Its handle while it is in the table, 0 after: selecting an object
+    // asks for the handle of the one it replaces, and that needs no lock.
+    std::atomic<uintptr_t> handle_{0};
 };
 
 // Puts the object in the table under a fresh handle.

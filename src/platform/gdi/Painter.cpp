@@ -97,6 +97,14 @@ void PaintWithBrush(DeviceContext& dc, const Region& deviceRegion, const BrushOb
         std::array<bool, 8> set;
         ForEachClippedSpan(dc, deviceRegion, [&](Pixel* row, int x1, int x2, int y) {
             sampler.HatchRow(y - o.y, pixels, set);
+            if (rop2 == win::R2_COPYPEN) {
+                for (int x = x1; x < x2; ++x) {
+                    const auto k = static_cast<size_t>((x - o.x - sampler.HatchStart()) & 7);
+                    if (set[k])
+                        row[x] = pixels[k] & kPixelMask;
+                }
+                return;
+            }
             for (int x = x1; x < x2; ++x) {
                 const auto k = static_cast<size_t>((x - o.x - sampler.HatchStart()) & 7);
                 if (set[k])

@@ -25,6 +25,17 @@ constexpr Pixel ApplyRop2(int code, Pixel pen, Pixel dst)
     return out & kPixelMask;
 }
 
+// Whether applying the binary raster operation twice gives what applying it
+// once does (copying, masking, merging), so overlapping strokes may repeat pixels.
+constexpr bool SameTwiceAsOnce(int code)
+{
+    for (const Pixel pen : {Pixel{0}, kPixelMask})
+        for (const Pixel dst : {Pixel{0}, kPixelMask})
+            if (ApplyRop2(code, pen, ApplyRop2(code, pen, dst)) != ApplyRop2(code, pen, dst))
+                return false;
+    return true;
+}
+
 // The operation index of a ternary raster code (bits 16..23), a truth table
 // whose bit 4p + 2s + d gives the result for pattern p, source s, destination d.
 constexpr uint8_t Rop3Index(uint32_t rop) { return static_cast<uint8_t>(rop >> 16); }

@@ -171,7 +171,37 @@ BOOL Polyline(HDC hdc, const POINT* points, int count)
     DeviceContext* dc = FindDC(hdc);
     if (!dc || !points || count < 2)
         return FALSE;
-    PaintStroke(*dc, Outline(*dc, ToDevice(*dc, points, static_cast<size_t>(count)), false));
+    const std::vector<POINT> device = ToDevice(*dc, points, static_cast<size_t>(count));
+    const DcState& s = dc->State();
+    const bool slanted = std::adjacent_find(device.begin(), device.end(),
+                                            [](POINT a, POINT b) { return a.x != b.x && a.y != b.y; }) != device.end();
+    if (slanted && IsSolidThinPen(*s.pen) && SameTwiceAsOnce(s.rop2)) {
+        // Slanted strokes (arrow heads, braces): where segments meet, a
+        // pixel set twice comes out as once, so each segment's pixels go
+        // straight onto the target, a row's neighbours together.
+        const Pixel pen = dc->ColorToPixel(s.pen->Logical().lopnColor);
+        const RECT bounds = dc->DeviceBounds();
+        std::vector<LinePixel> line;
+        for (size_t i = 0; i + 1 < device.size(); ++i) {
+            line.clear();
+            LinePixels(device[i], device[i + 1], bounds, line);
+            for (size_t k = 0; k < line.size();) {
+                const POINT p = line[k].point;
+                int x1 = p.x, x2 = p.x + 1;
+                for (++k; k < line.size() && line[k].point.y == p.y; ++k) {
+                    if (line[k].point.x == x2)
+                        ++x2;
+                    else if (line[k].point.x == x1 - 1)
+                        --x1;
+                    else
+                        break;
+                }
+                PaintSolid(*dc, RECT{x1, p.y, x2, p.y + 1}, pen, s.rop2);
+            }
+        }
+        return TRUE;
+    }
+    PaintStroke(*dc, Outline(*dc, device, false));
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/PenObject.h"
 #include "platform/gdi/PenStroke.h"
+#include "platform/gdi/RasterOps.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,36 @@ TEST(Lines, WidePensAreCentredWithRoundEnds)
     MoveToEx(canvas.dc, 2, 1, nullptr);
     LineTo(canvas.dc, 26, 1);
     EXPECT_EQ(canvas.Count(RGB(255, 255, 255)), 90 - 3 * 27);
+}
+
+TEST(Lines, SlantedPolylinesSetTheSamePixelsUnderEveryOperation)
+{
+    // Copying and masking may set a shared pixel twice; the picture is that
+    // of the inverting walk above, each pixel once, also past the edges.
+    struct Case {
+        int rop2;
+        std::vector<POINT> points;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {R2_COPYPEN, {{0, 0}, {4, 2}, {4, 0}, {0, 2}, {0, 0}}, "##.##|#####|#...#"},
+        {R2_MASKPEN, {{0, 0}, {4, 2}, {4, 0}, {0, 2}, {0, 0}}, "##.##|#####|#...#"},
+        {R2_COPYPEN, {{-2, -1}, {6, 3}, {2, -3}}, "##..#|..##.|....#"},
+        {R2_NOT, {{-2, -1}, {6, 3}, {2, -3}}, "##..#|..##.|....#"},
+    };
+    for (const Case& c : cases) {
+        TestCanvas canvas(5, 3);
+        SetROP2(canvas.dc, c.rop2);
+        EXPECT_TRUE(Polyline(canvas.dc, c.points.data(), static_cast<int>(c.points.size())));
+        EXPECT_EQ(canvas.Picture(), c.picture) << "R2 " << c.rop2;
+    }
+    struct Rop {
+        int rop2;
+        bool repeatable;
+    };
+    for (const Rop& r : {Rop{R2_COPYPEN, true}, Rop{R2_MASKPEN, true}, Rop{R2_MERGEPEN, true}, Rop{R2_BLACK, true},
+                         Rop{R2_NOP, true}, Rop{R2_NOT, false}, Rop{R2_XORPEN, false}, Rop{R2_NOTXORPEN, false}})
+        EXPECT_EQ(gdi::SameTwiceAsOnce(r.rop2), r.repeatable) << "R2 " << r.rop2;
 }
 
 TEST(Lines, EveryBinaryRasterOperation)
