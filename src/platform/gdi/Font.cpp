@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
 
 #include "platform/gdi/FontEngine.h"
 
@@ -61,13 +62,15 @@ win::LOGFONT StockLogFont(int id)
 
 // The fonts realised last, by what realising reads of their LOGFONT: text
 // that changes style and back makes a new font object each time, and finding
-// the face again costs more than drawing a short run. Never freed, so that no
-// instance outlives the engine at exit.
+// the face again costs more than drawing a short run. Its lock also guards
+// realising. Never freed, so that no instance outlives the engine at exit.
 class RecentRealizations {
 public:
-    std::shared_ptr<const FontInstance> Find(const win::LOGFONT& lf)
+    std::mutex mutex;
+
+    // Both with the lock held.
+    std::shared_ptr<const FontInstance> Find(const win::LOGFONT& lf) const
     {
-        std::lock_guard lock(mutex_);
         for (const Entry& e : entries_)
             if (e.instance && SameRequest(e.logFont, lf))
                 return e.instance;
@@ -75,7 +78,6 @@ public:
     }
     void Add(const win::LOGFONT& lf, std::shared_ptr<const FontInstance> instance)
     {
-        std::lock_guard lock(mutex_);
         entries_[next_] = {lf, std::move(instance)};
         next_ = (next_ + 1) % entries_.size();
     }
@@ -91,7 +93,6 @@ private:
                a.lfWeight == b.lfWeight && (a.lfItalic != 0) == (b.lfItalic != 0) &&
                std::memcmp(a.lfFaceName, b.lfFaceName, sizeof a.lfFaceName) == 0;
     }
-    std::mutex mutex_;
     std::array<Entry, 8> entries_{};
     size_t next_ = 0;
 };
@@ -120,9 +121,10 @@ const FontInstance& FontObject::Instance() const
 {
     if (const FontInstance* instance = realized_.load(std::memory_order_acquire))
         return *instance;
-    std::lock_guard lock(realizeMutex_);
+    RecentRealizations& recent = Recent();
+    std::lock_guard lock(recent.mutex);
     if (!instance_)
-        instance_ = Recent().Find(logFont_);
+        instance_ = recent.Find(logFont_);
     if (!instance_) {
         FontRequest request;
         request.faceName = logFont_.lfFaceName;
@@ -132,7 +134,7 @@ const FontInstance& FontObject::Instance() const
         request.weight = logFont_.lfWeight;
         request.italic = logFont_.lfItalic != 0;
         instance_ = FontEngine::Instance().Realize(request);
-        Recent().Add(logFont_, instance_);
+        recent.Add(logFont_, instance_);
     }
     realized_.store(instance_.get(), std::memory_order_release);
     return *instance_;

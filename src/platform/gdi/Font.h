@@ -46,10 +46,9 @@ public:
 
 private:
     win::LOGFONT logFont_;
-    // Realised once; a flag and a lock rather than std::call_once, which
-    // makes a system call for every font (the class library makes a new
-    // font at every change of style).
-    mutable std::mutex realizeMutex_;
+    // Realised once; a flag and a lock shared by all fonts rather than
+    // std::call_once, which makes a system call for every font (the class
+    // library makes a new font at every change of style).
     mutable std::atomic<const FontInstance*> realized_{nullptr};
     mutable std::shared_ptr<const FontInstance> instance_;
 };

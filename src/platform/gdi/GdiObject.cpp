@@ -53,7 +53,9 @@ GdiObject* FindObjectRaw(win::HGDIOBJ handle)
     return it == t.objects.end() ? nullptr : it->second.get();
 }
 
-bool RemoveObject(win::HGDIOBJ handle)
+// Takes the handle out of the table. A deletion refuses a DC's handle and
+// leaves a stock object where it is.
+bool TakeOut(win::HGDIOBJ handle, bool deletion)
 {
     std::shared_ptr<GdiObject> doomed; // released outside the lock
     HandleTable& t = Table();
@@ -61,13 +63,28 @@ bool RemoveObject(win::HGDIOBJ handle)
     const auto it = t.objects.find(reinterpret_cast<uintptr_t>(handle));
     if (it == t.objects.end())
         return false;
+    const win::DWORD type = it->second->ObjectType();
+    const bool dc = type == win::OBJ_DC || type == win::OBJ_MEMDC;
+    if (deletion && dc)
+        return false;
+    if (deletion && it->second->IsStock())
+        return true;
     doomed = std::move(it->second);
     doomed->handle_.store(0, std::memory_order_release);
     t.objects.erase(it);
-    const win::DWORD type = doomed->ObjectType();
-    if (type == win::OBJ_DC || type == win::OBJ_MEMDC)
+    if (dc)
         t.removedDcs.fetch_add(1, std::memory_order_release);
     return true;
+}
+
+bool RemoveObject(win::HGDIOBJ handle)
+{
+    return TakeOut(handle, false);
+}
+
+bool DeleteFromTable(win::HGDIOBJ handle)
+{
+    return TakeOut(handle, true);
 }
 
 uint64_t RemovedDcCount()

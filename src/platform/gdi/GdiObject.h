@@ -40,7 +40,7 @@ public:
 
 private:
     friend win::HGDIOBJ AddObject(std::shared_ptr<GdiObject> object);
-    friend bool RemoveObject(win::HGDIOBJ handle);
+    friend bool TakeOut(win::HGDIOBJ handle, bool deletion);
     friend win::HGDIOBJ HandleOf(const GdiObject* object);
 
     bool stock_ = false;
@@ -57,6 +57,9 @@ GdiObject* FindObjectRaw(win::HGDIOBJ handle);
 // Drops the handle; the object lives on while a DC still has it selected.
 // False for an unknown handle.
 bool RemoveObject(win::HGDIOBJ handle);
+// DeleteObject with one look-up: false for an unknown handle or a DC's; a
+// stock object stays in the table and counts as deleted.
+bool DeleteFromTable(win::HGDIOBJ handle);
 // The handle of an object in the table (null when it is not there).
 win::HGDIOBJ HandleOf(const GdiObject* object);
 // How many DCs have been removed so far: a DC found under a handle while the

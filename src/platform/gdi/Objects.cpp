@@ -193,12 +193,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    GdiObject* found = FindObjectRaw(object);
-    if (!found || found->ObjectType() == OBJ_DC || found->ObjectType() == OBJ_MEMDC)
-        return FALSE;
-    if (found->IsStock())
-        return TRUE;
-    return RemoveObject(object) ? TRUE : FALSE;
+    return DeleteFromTable(object) ? TRUE : FALSE;
 }
 
 int GetObject(HGDIOBJ object, int size, void* out)

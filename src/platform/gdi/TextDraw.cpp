@@ -43,14 +43,14 @@ int DrawText(HDC hdc, const char* text, int count, RECT* rect, UINT format)
         return 0;
     const std::string_view bytes(text ? text : "", count < 0 ? std::strlen(text) : static_cast<size_t>(count));
 
-    const std::shared_ptr<gdi::FontObject> font = gdi::SelectedFont(*dc);
-    const TEXTMETRIC& tm = font->Instance().Metrics();
+    const gdi::FontObject& font = gdi::SelectedFont(*dc);
+    const TEXTMETRIC& tm = font.Instance().Metrics();
     gdi::LineOptions options;
     options.singleLine = (format & DT_SINGLELINE) != 0;
     options.wordBreak = (format & DT_WORDBREAK) != 0;
     options.prefixes = (format & DT_NOPREFIX) == 0;
     options.tabWidth = (format & DT_EXPANDTABS) ? kTabStopChars * tm.tmAveCharWidth : 0;
-    const std::vector<gdi::TextLine> lines = gdi::BreakLines(bytes, rect->right - rect->left, options, font->Instance());
+    const std::vector<gdi::TextLine> lines = gdi::BreakLines(bytes, rect->right - rect->left, options, font.Instance());
     const int lineHeight = tm.tmHeight;
     const int height = static_cast<int>(lines.size()) * lineHeight;
 
@@ -77,7 +77,7 @@ int DrawText(HDC hdc, const char* text, int count, RECT* rect, UINT format)
             x = rect->left + (rect->right - rect->left - line.width) / 2;
         else if (format & DT_RIGHT)
             x = rect->right - line.width;
-        DrawLine(*dc, *font, line, {x, y + static_cast<int>(i) * lineHeight}, options.tabWidth, clip);
+        DrawLine(*dc, font, line, {x, y + static_cast<int>(i) * lineHeight}, options.tabWidth, clip);
     }
     if (options.singleLine && (format & (DT_VCENTER | DT_BOTTOM)))
         return y + height - rect->top;

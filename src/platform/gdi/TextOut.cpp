@@ -30,11 +30,11 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const cha
     if (rect && (options & ETO_OPAQUE))
         gdi::FillDeviceRect(*dc, deviceRect, s.bkColor);
 
-    const std::shared_ptr<gdi::FontObject> font = gdi::SelectedFont(*dc);
-    const LOGFONT& lf = font->LogFont();
+    const gdi::FontObject& font = gdi::SelectedFont(*dc);
+    const LOGFONT& lf = font.LogFont();
     const std::string_view bytes(text ? text : "", count);
     const gdi::TextRunLayout run =
-        gdi::LayOutRun(font->Instance(), bytes, dc->ToDevice(reference), s.textAlign, lf.lfUnderline != 0,
+        gdi::LayOutRun(font.Instance(), bytes, dc->ToDevice(reference), s.textAlign, lf.lfUnderline != 0,
                        lf.lfStrikeOut != 0, dx ? std::span<const int>(dx, count) : std::span<const int>());
     gdi::PaintRun(*dc, run, s.bkMode == OPAQUE, clip);
     if (updateCp) {

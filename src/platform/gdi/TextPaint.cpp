@@ -5,12 +5,13 @@
 
 namespace gdi {
 
-std::shared_ptr<FontObject> SelectedFont(const DeviceContext& dc)
+const FontObject& SelectedFont(const DeviceContext& dc)
 {
+    // No count is taken: the DC holds its font, and the system font is stock.
     const std::shared_ptr<GdiObject>& font = dc.State().font;
     if (font && font->ObjectType() == FontObject::kObjectType)
-        return std::static_pointer_cast<FontObject>(font);
-    return FontOrDefault(nullptr);
+        return static_cast<const FontObject&>(*font);
+    return *FontOrDefault(nullptr);
 }
 
 namespace {

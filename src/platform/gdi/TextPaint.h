@@ -11,7 +11,7 @@
 namespace gdi {
 
 // The font selected into the DC (the system font when none is).
-std::shared_ptr<FontObject> SelectedFont(const DeviceContext& dc);
+const FontObject& SelectedFont(const DeviceContext& dc);
 
 // The cell in the background colour when opaqueCell, then the glyphs and
 // bars in the text colour; all within clip (device coordinates) when given.
