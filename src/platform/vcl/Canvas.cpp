@@ -17,9 +17,9 @@ namespace vcl {
 TCanvas::TCanvas()
     : copyMode_(win::SRCCOPY)
 {
-    pen_.OnChange = [this](TObject*) { Deselect(csPenValid, oldPen_); };
-    brush_.OnChange = [this](TObject*) { Deselect(csBrushValid, oldBrush_); };
-    font_.OnChange = [this](TObject*) { Deselect(csFontValid, oldFont_); };
+    pen_.OnChange = [this](TObject*) { Invalidate(csPenValid, oldPen_, pen_.HandleAllocated()); };
+    brush_.OnChange = [this](TObject*) { Invalidate(csBrushValid, oldBrush_, brush_.HandleAllocated()); };
+    font_.OnChange = [this](TObject*) { Invalidate(csFontValid, oldFont_, font_.HandleAllocated()); };
 }
 
 TCanvas::~TCanvas()
@@ -108,6 +108,17 @@ void TCanvas::Deselect(TCanvasStateFlag flag, win::HGDIOBJ& old)
         win::SelectObject(handle_, old);
     old = nullptr;
     state_.Exclude(flag);
+}
+
+void TCanvas::Invalidate(TCanvasStateFlag flag, win::HGDIOBJ& old, bool sameHandle)
+{
+    // A change that keeps the object's handle (a pen's mode, a font's colour)
+    // leaves it selected: it is selected again, with what goes with it, at
+    // the next use.
+    if (sameHandle)
+        state_.Exclude(flag);
+    else
+        Deselect(flag, old);
 }
 
 void TCanvas::DeselectHandles()

@@ -117,6 +117,7 @@ private:
     void SelectBrush();
     void SelectFont();
     void Deselect(TCanvasStateFlag flag, win::HGDIOBJ& old);
+    void Invalidate(TCanvasStateFlag flag, win::HGDIOBJ& old, bool sameHandle);
     void DeselectHandles();
 
     win::HDC handle_ = nullptr;

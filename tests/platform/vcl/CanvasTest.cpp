@@ -202,10 +202,25 @@ TEST(Canvas, AForeignDCGetsItsObjectsBack)
         canvas.MoveTo(0, 0);
         canvas.LineTo(3, 0);
         EXPECT_EQ(win::GetCurrentObject(dc, win::OBJ_PEN), canvas.Pen()->Handle());
+        // A pen's mode and a font's colour keep their handles and still take
+        // effect at the next use.
+        const win::HGDIOBJ pen = canvas.Pen()->Handle();
+        canvas.Pen()->SetMode(pmNot);
+        EXPECT_EQ(canvas.Pen()->Handle(), pen);
+        canvas.MoveTo(2, 1);
+        canvas.LineTo(4, 1);
+        EXPECT_EQ(win::GetROP2(dc), win::R2_NOT);
+        for (const TColor color : {clBlue, clRed}) {
+            canvas.Font()->SetColor(color);
+            canvas.TextWidth("x");
+            EXPECT_EQ(win::GetTextColor(dc), ColorToGdi(color));
+        }
     }
     EXPECT_EQ(win::GetCurrentObject(dc, win::OBJ_PEN), penBefore);
     EXPECT_EQ(win::GetCurrentObject(dc, win::OBJ_FONT), fontBefore);
     EXPECT_EQ(target.Canvas()->Pixels(1, 0), clBlue);
+    EXPECT_EQ(target.Canvas()->Pixels(1, 1), clWhite);
+    EXPECT_EQ(target.Canvas()->Pixels(2, 1), clBlack); // inverted white
 }
 
 } // namespace
