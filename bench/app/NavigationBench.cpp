@@ -13,6 +13,7 @@
 #include "windows/StartupState.h"
 
 #include "../FullAtlasDir.h"
+#include "../ProgramDirs.h"
 #include "../PngDecode.h"
 
 #include "platform/gdi/PngFile.h"
@@ -65,12 +66,7 @@ void BM_GotoEveryFigure(benchmark::State& state)
     const std::string dir = Atlas().dir.string() + "/";
     kernel::Clock::UseVirtual(1000);
     zf::user::ResetWindowManager();
-    zafirel::InitModules();
-    zafirel::ExeDir = dir;
-    zafirel::CdDir = dir;
-    zafirel::WinDir = dir; // settings and notes in the scratch directory too
-    zafirel::LangDir = "DL\\";
-    zafirel::IniFile = std::make_unique<vcl::TIniFile>(dir + "KD.INI");
+    benchatlas::PointProgramAt(dir);
     vcl::TApplication* app = vcl::Application();
     app->CreateForm(zafirel::_Main);
     zafirel::T_Main& main = *zafirel::_Main;

@@ -16,6 +16,7 @@
 #include "windows/StartupState.h"
 
 #include "StartupAtlas.h"
+#include "../ProgramDirs.h"
 #include "../Ratio.h"
 
 #include "platform/kernel/Clock.h"
@@ -107,12 +108,7 @@ RunMedians TimeRuns(benchmark::State& state, Run&& run)
 void BM_StartToFirstIdle(benchmark::State& state)
 {
     const std::string dir = startupbench::Atlas().dir.string() + "/";
-    zafirel::InitModules();
-    zafirel::ExeDir = dir; // the splash picture lies in the atlas's DL/ here
-    zafirel::CdDir = dir;
-    zafirel::WinDir = dir; // settings and notes in the scratch directory too
-    zafirel::LangDir = "DL\\";
-    zafirel::IniFile = std::make_unique<vcl::TIniFile>(dir + "KD.INI");
+    benchatlas::PointProgramAt(dir);
     RunMedians medians = TimeRuns(state, [] { return RunToFirstIdle(zafirel::CreateWindows); });
     zafirel::IniFile.reset();
     state.counters["peak_rss_MiB"] = PeakResidentMiB();

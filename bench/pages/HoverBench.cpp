@@ -26,6 +26,8 @@
 #include "atlasgen/CanvasPainting.h"
 #include "atlasgen/CatalogAtlas.h"
 
+#include "../ProgramDirs.h"
+
 #include "platform/gdi/Blits.h"
 #include "platform/gdi/GdiConstants.h"
 #include "platform/kernel/Clock.h"
@@ -57,12 +59,7 @@ struct HoverWindow {
         atlasgen::ReleaseTextCaches();
         kernel::Clock::UseVirtual(1000);
         zf::user::ResetWindowManager();
-        InitModules();
-        ExeDir = dir.string() + "/";
-        CdDir = ExeDir;
-        WinDir = ExeDir; // settings and notes in the scratch directory too
-        LangDir = "DL\\";
-        IniFile = std::make_unique<vcl::TIniFile>((dir / "KD.INI").string());
+        benchatlas::PointProgramAt(dir.string() + "/");
         vcl::Application()->OnException = [](vcl::TObject*, const std::exception&) {};
         vcl::Application()->CreateForm(_Main);
         _Main->Show();

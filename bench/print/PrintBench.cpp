@@ -18,6 +18,8 @@
 #include "atlasgen/AtlasWriter.h"
 #include "atlasgen/CatalogAtlas.h"
 
+#include "../ProgramDirs.h"
+
 #include "platform/kernel/Clock.h"
 #include "platform/user/Session.h"
 #include "platform/vcl/Application.h"
@@ -91,12 +93,7 @@ zafirel::T_Main& MainWindow()
         ::setenv("ZAFIREL_PRINT_DIR", (Atlas().dir / "print").c_str(), 1);
         kernel::Clock::UseVirtual(1000);
         zf::user::ResetWindowManager();
-        zafirel::InitModules();
-        zafirel::ExeDir = dir;
-        zafirel::CdDir = dir;
-        zafirel::WinDir = dir; // settings and notes in the scratch directory too
-        zafirel::LangDir = "DL\\";
-        zafirel::IniFile = std::make_unique<vcl::TIniFile>(dir + "KD.INI");
+        benchatlas::PointProgramAt(dir);
         vcl::Application()->CreateForm(zafirel::_Main);
         zafirel::_Main->Show();
         zafirel::_Main->ShowPage(zafirel::kIllustrationPage);
