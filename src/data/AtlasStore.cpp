@@ -53,7 +53,7 @@ std::unique_ptr<vcl::TMemoryStream> ReadWhole(const std::string& name)
     const int64_t size = file.Size();
     if (size < 0 || size > kMaxWholeFileSize)
         throw vcl::EReadError("File too large: " + name);
-    stream->SetSize(size);
+    stream->SetSizeUnfilled(size); // every byte is read in, or the read throws
     file.SetPosition(0);
     if (size > 0)
         file.ReadBuffer(stream->Memory(), static_cast<int32_t>(size));

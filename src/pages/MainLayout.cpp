@@ -341,7 +341,7 @@ void T_Main::UseLowColorSideBar()
 
 int16_t RowHeightFor(vcl::TFont& font)
 {
-    win::HDC dc = win::GetDC(nullptr);
+    win::HDC dc = win::CreateCompatibleDC(nullptr); // measures only
     win::TEXTMETRIC screen{};
     win::TEXTMETRIC given{};
     win::HGDIOBJ old = win::SelectObject(dc, win::GetStockObject(win::SYSTEM_FONT));
@@ -349,7 +349,7 @@ int16_t RowHeightFor(vcl::TFont& font)
     win::SelectObject(dc, font.Handle());
     win::GetTextMetrics(dc, &given);
     win::SelectObject(dc, old);
-    win::ReleaseDC(nullptr, dc);
+    win::DeleteDC(dc);
     const int smaller = std::min(screen.tmHeight, given.tmHeight);
     return static_cast<int16_t>(smaller / 4 + given.tmHeight + 4 * win::GetSystemMetrics(win::SM_CYBORDER));
 }

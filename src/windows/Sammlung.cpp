@@ -118,6 +118,9 @@ void T_Sammlung::FormCreate(vcl::TObject*)
         mayWrite_ = false;
         QuestionBox(Filled(kDamagedNotKeptText, FileNameOf(path_)));
         break;
+    case TCollectionLoadResult::Read:
+        onDisk_ = CollectionBytes(record_);
+        break;
     default:
         break;
     }
@@ -156,7 +159,15 @@ void T_Sammlung::Save()
 {
     if (!mayWrite_)
         return;
-    if (SaveCollectionFile(path_, record_) || saveFailureTold_)
+    std::string bytes = CollectionBytes(record_);
+    if (bytes == onDisk_)
+        return;
+    if (SaveCollectionFile(path_, record_)) {
+        onDisk_ = std::move(bytes);
+        return;
+    }
+    onDisk_.clear();
+    if (saveFailureTold_)
         return;
     saveFailureTold_ = true;
     QuestionBox(LoadText(kSaveFailedText));

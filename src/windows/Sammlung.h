@@ -90,6 +90,9 @@ private:
     // A damaged file that could not be kept aside is not written over.
     bool mayWrite_ = true;
     bool saveFailureTold_ = false;
+    // The bytes the file is known to hold: a save that would write the same
+    // again is left out (the collection is saved at every close).
+    std::string onDisk_;
     int dragRow_ = -1;
     int16_t dragStartY_ = kNoCollectionDrag;
 };

@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -256,6 +258,35 @@ TEST_F(SammlungTest, DeleteAllKeepsTheEntriesBehindTheCountInTheFile)
     const std::string bytes = ReadText(dir_ / "Zafi21.sam");
     ASSERT_EQ(bytes.size(), kCollectionFileSize);
     EXPECT_EQ(bytes.substr(0, 8), std::string("\0\0\3\0\4\0\5\0", 8));
+}
+
+// Every change and every close save the collection; a save that would
+// write what the file already holds leaves the file as it is.
+TEST_F(SammlungTest, WritesTheFileOnlyWhenItWouldChange)
+{
+    const std::string path = dir_ / "Zafi21.sam";
+    auto fileId = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_ino) : -1;
+    };
+    Open();
+    Close();
+    const long long written = fileId();
+    ASSERT_NE(written, -1) << "a missing file is written at the close";
+
+    Open();
+    Close();
+    EXPECT_EQ(fileId(), written) << "an unchanged collection is not written again";
+
+    Open();
+    window->AddFigure(4);
+    const long long added = fileId();
+    EXPECT_NE(added, written);
+    window->AddFigure(4); // already there: nothing changes
+    EXPECT_EQ(fileId(), added);
+    Close();
+    EXPECT_EQ(fileId(), added);
+    EXPECT_EQ(OnDisk(), (std::vector<int>{4}));
 }
 
 TEST_F(SammlungTest, RefusesTheFigureAfterTheFullCollectionWithAMessage)

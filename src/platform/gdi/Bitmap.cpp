@@ -38,9 +38,13 @@ Bitmap::Bitmap(int width, int height, BitmapFormat format, UnfilledTag)
 }
 
 Bitmap::Bitmap(int width, int height, BitmapFormat format, Pixel fill)
-    : Bitmap(width, height, format, UnfilledTag{})
+    : width_(width), height_(height), format_(format), pixels_(PixelAllocator<Pixel>(Normalize(fill) == kBlackPixel))
 {
-    Fill(fill);
+    if (!IsValidSize(width, height))
+        throw std::invalid_argument("bitmap size out of range");
+    pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (!pixels_.get_allocator().Cleared())
+        Fill(fill);
 }
 
 Bitmap Bitmap::Unfilled(int width, int height, BitmapFormat format)

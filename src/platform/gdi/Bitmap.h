@@ -15,9 +15,11 @@
 #include "platform/kernel/WinTypes.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <span>
 #include <vector>
@@ -58,6 +60,47 @@ enum class BitmapFormat : uint8_t {
 
 // Sets count pixels from first to value, at the speed of memset and memcpy.
 void FillPixels(Pixel* first, size_t count, Pixel value);
+
+// The memory of a bitmap's pixels, made without setting them. An allocator
+// made cleared takes cleared memory from the system instead, which a large
+// block is handed out as without a pass over it: the pages of a black
+// bitmap are only touched once something is drawn there. Copies of a
+// bitmap take plain memory, since every pixel is copied over.
+template <class T>
+struct PixelAllocator : kernel::UnsetAllocator<T> {
+    template <class U>
+    struct rebind {
+        using other = PixelAllocator<U>;
+    };
+    using propagate_on_container_copy_assignment = std::false_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::true_type; // any of them frees what any made
+
+    PixelAllocator() = default;
+    explicit PixelAllocator(bool cleared) : cleared_(cleared) {}
+    template <class U>
+    PixelAllocator(const PixelAllocator<U>& other) noexcept : cleared_(other.Cleared())
+    {
+    }
+    bool Cleared() const { return cleared_; }
+
+    T* allocate(size_t n)
+    {
+        if (n > SIZE_MAX / sizeof(T))
+            throw std::bad_array_new_length();
+        void* p = cleared_ ? std::calloc(n, sizeof(T)) : std::malloc(n * sizeof(T));
+        if (!p)
+            throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) noexcept { std::free(p); }
+    PixelAllocator select_on_container_copy_construction() const { return PixelAllocator(); }
+    friend bool operator==(const PixelAllocator&, const PixelAllocator&) { return true; }
+
+private:
+    bool cleared_ = false;
+};
 
 class Bitmap {
 public:
@@ -106,8 +149,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     BitmapFormat format_ = BitmapFormat::Rgb32;
-    // Made without zeroing: the constructors fill them once.
-    std::vector<Pixel, kernel::UnsetAllocator<Pixel>> pixels_;
+    // Made without zeroing: the constructors fill them once, or take them
+    // cleared when they are to be black.
+    std::vector<Pixel, PixelAllocator<Pixel>> pixels_;
 };
 
 } // namespace gdi

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -237,6 +238,8 @@ struct FontEngine::Impl {
     Impl();
     std::optional<FaceFile> Lookup(const char* family, bool bold, bool italic);
     std::optional<FaceFile> FindFile(const char* family, bool bold, bool italic);
+    static FcConfig* LoadFontDirectories();
+    FcFontSet* FacesOfFamily(const char* family);
     OpenFace* Open(const FaceFile& file);
     // Moves instances nobody holds into evicted, to be released after the
     // lock: their glyph sources take it to free their sizes.
@@ -329,7 +332,54 @@ FontEngine::Impl::Impl()
         FT_UInt version = TT_INTERPRETER_VERSION_35;
         FT_Property_Set(library, "truetype", "interpreter-version", &version);
     }
-    config = FcInitLoadConfigAndFonts();
+    config = LoadFontDirectories();
+}
+
+FcConfig* FontEngine::Impl::LoadFontDirectories()
+{
+    // A face is taken only when its family is the one asked for, so the
+    // desktop's aliases and preferences, some fifty files to parse, change
+    // nothing here: only where the fonts are and where their caches are
+    // kept is read. A configuration named by FONTCONFIG_FILE is read whole.
+    static constexpr char kFontDirectories[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+</fontconfig>
+)";
+    if (!std::getenv("FONTCONFIG_FILE")) {
+        FcConfig* own = FcConfigCreate();
+        if (own && FcConfigParseAndLoadFromMemory(own, reinterpret_cast<const FcChar8*>(kFontDirectories), FcTrue)
+            && FcConfigBuildFonts(own))
+            return own;
+        if (own)
+            FcConfigDestroy(own);
+    }
+    return FcInitLoadConfigAndFonts();
+}
+
+FcFontSet* FontEngine::Impl::FacesOfFamily(const char* family)
+{
+    FcFontSet* faces = FcFontSetCreate();
+    FcFontSet* all = FcConfigGetFonts(config, FcSetSystem);
+    for (int i = 0; faces && all && i < all->nfont; ++i) {
+        FcPattern* font = all->fonts[i];
+        FcChar8* name = nullptr;
+        for (int v = 0; FcPatternGetString(font, FC_FAMILY, v, &name) == FcResultMatch; ++v) {
+            if (EqualNoCase(reinterpret_cast<const char*>(name), family)) {
+                FcPatternReference(font);
+                if (!FcFontSetAdd(faces, font))
+                    FcPatternDestroy(font);
+                break;
+            }
+        }
+    }
+    return faces;
 }
 
 std::optional<FaceFile> FontEngine::Impl::FindFile(const char* family, bool bold, bool italic)
@@ -343,8 +393,14 @@ std::optional<FaceFile> FontEngine::Impl::FindFile(const char* family, bool bold
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
+    // Matched among the faces of the family only: the best of all faces is
+    // taken only when it has the family, and then it is the best of these.
+    // Scoring every installed face costs far more.
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcFontSet* faces = FacesOfFamily(family);
+    FcPattern* match = faces && faces->nfont > 0 ? FcFontSetMatch(config, &faces, 1, pattern, &result) : nullptr;
+    if (faces)
+        FcFontSetDestroy(faces);
     FcPatternDestroy(pattern);
     if (!match)
         return std::nullopt;

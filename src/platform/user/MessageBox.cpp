@@ -219,12 +219,12 @@ void RegisterBoxClass()
 
 SIZE MeasureText(const std::string& text, int maxWidth)
 {
-    HDC dc = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(nullptr); // measures only
     HGDIOBJ old = SelectObject(dc, MessageFont());
     RECT r{0, 0, maxWidth, 0};
     DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    DeleteDC(dc);
     return {r.Width(), r.Height()};
 }
 

@@ -234,11 +234,11 @@ void ResizeSurface(WindowRecord& w)
     gdi::Bitmap* old = w.surface ? gdi::BitmapPixels(w.surface) : nullptr;
     if (old && old->Width() == cx && old->Height() == cy)
         return;
-    HBITMAP fresh = CreateBitmap(cx, cy, 1, 32, nullptr);
+    HBITMAP fresh = gdi::BitmapOfPixels(gdi::Bitmap(cx, cy, gdi::BitmapFormat::Rgb32,
+                                                    gdi::PixelFromColorRef(GetSysColor(COLOR_BTNFACE))));
     gdi::Bitmap* pixels = gdi::BitmapPixels(fresh);
     if (!pixels)
         return;
-    pixels->Fill(gdi::PixelFromColorRef(GetSysColor(COLOR_BTNFACE)));
     if (old) {
         int rows = std::min(cy, old->Height());
         int cols = std::min(cx, old->Width());
@@ -274,9 +274,12 @@ HBITMAP DesktopSurface()
     if (!pixels || pixels->Width() != screen.cx || pixels->Height() != screen.cy) {
         if (s.desktopSurface)
             DeleteObject(s.desktopSurface);
-        s.desktopSurface = CreateBitmap(std::max(1, static_cast<int>(screen.cx)), std::max(1, static_cast<int>(screen.cy)), 1, 32, nullptr);
-        if (gdi::Bitmap* p = gdi::BitmapPixels(s.desktopSurface))
-            p->Fill(gdi::PixelFromColorRef(GetSysColor(COLOR_BACKGROUND)));
+        s.desktopSurface = nullptr;
+        const int cx = std::max(1, static_cast<int>(screen.cx));
+        const int cy = std::max(1, static_cast<int>(screen.cy));
+        if (gdi::Bitmap::IsValidSize(cx, cy))
+            s.desktopSurface = gdi::BitmapOfPixels(
+                gdi::Bitmap(cx, cy, gdi::BitmapFormat::Rgb32, gdi::PixelFromColorRef(GetSysColor(COLOR_BACKGROUND))));
     }
     return s.desktopSurface;
 }

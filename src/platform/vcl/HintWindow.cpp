@@ -40,13 +40,13 @@ void THintWindow::CreateParams(TCreateParams& params)
 
 win::RECT THintWindow::CalcHintRect(int maxWidth, const std::string& text)
 {
-    win::HDC dc = win::GetDC(nullptr);
+    win::HDC dc = win::CreateCompatibleDC(nullptr); // measures only
     win::HGDIOBJ old = win::SelectObject(dc, Font()->Handle());
     win::RECT r{0, 0, std::max(1, maxWidth - 2 * kMarginX - 2), 0};
     win::DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
                   win::DT_CALCRECT | win::DT_WORDBREAK | win::DT_NOPREFIX);
     win::SelectObject(dc, old);
-    win::ReleaseDC(nullptr, dc);
+    win::DeleteDC(dc);
     // The border and the margins around the text.
     return {0, 0, r.right + 2 * kMarginX + 2, r.bottom + 2 * kMarginY + 2};
 }

@@ -92,12 +92,12 @@ win::SIZE TLabel::TextSize(int width)
     std::string text = Caption();
     if (text.empty() || (showAccelChar_ && text == "&"))
         text += ' ';
-    win::HDC dc = win::GetDC(nullptr);
+    win::HDC dc = win::CreateCompatibleDC(nullptr); // measures only
     win::HGDIOBJ old = win::SelectObject(dc, Font()->Handle());
     win::RECT r{0, 0, width, 0};
     win::DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, TextFormat() | win::DT_CALCRECT);
     win::SelectObject(dc, old);
-    win::ReleaseDC(nullptr, dc);
+    win::DeleteDC(dc);
     return {r.right - r.left, r.bottom - r.top};
 }
 

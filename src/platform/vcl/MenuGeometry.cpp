@@ -40,7 +40,7 @@ int TextWidth(win::HDC dc, const std::string& text, win::UINT prefix)
 TMenuGeometry LayoutMenu(const TMenuItem& parent)
 {
     TMenuGeometry g;
-    win::HDC dc = win::GetDC(nullptr);
+    win::HDC dc = win::CreateCompatibleDC(nullptr); // measures only
     win::HGDIOBJ old = win::SelectObject(dc, MenuFont(false));
     win::TEXTMETRIC tm{};
     win::GetTextMetrics(dc, &tm);
@@ -60,7 +60,7 @@ TMenuGeometry LayoutMenu(const TMenuItem& parent)
         shortcutWidth = std::max(shortcutWidth, TextWidth(dc, item->ShortCutText(), win::DT_NOPREFIX));
     }
     win::SelectObject(dc, old);
-    win::ReleaseDC(nullptr, dc);
+    win::DeleteDC(dc);
 
     g.labelX = kFrame + kCheckColumn;
     g.shortcutX = g.labelX + labelWidth + (shortcutWidth > 0 ? kColumnGap : 0);

@@ -121,13 +121,13 @@ protected:
 private:
     win::SIZE MeasureText(int maxWidth)
     {
-        win::HDC dc = win::GetDC(nullptr);
+        win::HDC dc = win::CreateCompatibleDC(nullptr); // measures only
         win::HGDIOBJ old = win::SelectObject(dc, Font()->Handle());
         win::RECT r{0, 0, maxWidth, 0};
         win::DrawText(dc, text_.c_str(), static_cast<int>(text_.size()), &r,
                       win::DT_CALCRECT | win::DT_WORDBREAK | win::DT_NOPREFIX);
         win::SelectObject(dc, old);
-        win::ReleaseDC(nullptr, dc);
+        win::DeleteDC(dc);
         return {r.right - r.left, r.bottom - r.top};
     }
 

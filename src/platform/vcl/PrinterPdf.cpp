@@ -7,6 +7,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -19,6 +20,72 @@ namespace vcl {
 
 namespace {
 
+// The PDF library is opened on the first print, not at every start of the
+// program: it brings a dozen libraries of its own.
+#define ZF_CAIRO_FUNCTIONS(X) \
+    X(create) \
+    X(destroy) \
+    X(get_source) \
+    X(image_surface_create) \
+    X(image_surface_create_for_data) \
+    X(image_surface_get_data) \
+    X(image_surface_get_stride) \
+    X(mask) \
+    X(paint) \
+    X(pattern_create_for_surface) \
+    X(pattern_destroy) \
+    X(pattern_set_filter) \
+    X(pdf_surface_create_for_stream) \
+    X(pdf_surface_set_size) \
+    X(restore) \
+    X(save) \
+    X(scale) \
+    X(set_source_rgb) \
+    X(set_source_surface) \
+    X(show_page) \
+    X(status) \
+    X(surface_destroy) \
+    X(surface_finish) \
+    X(surface_flush) \
+    X(surface_mark_dirty) \
+    X(surface_status) \
+    X(translate)
+
+class TCairoLibrary {
+public:
+#define ZF_CAIRO_POINTER(name) decltype(&::cairo_##name) name = nullptr;
+    ZF_CAIRO_FUNCTIONS(ZF_CAIRO_POINTER)
+#undef ZF_CAIRO_POINTER
+
+    // Null when the library or one of its functions is missing.
+    static const TCairoLibrary* Get()
+    {
+        static const TCairoLibrary* const loaded = Load();
+        return loaded;
+    }
+
+private:
+    static const TCairoLibrary* Load()
+    {
+        void* lib = ::dlopen("libcairo.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static TCairoLibrary cairo;
+        bool found = true;
+#define ZF_CAIRO_FIND(name) \
+    found = found && (cairo.name = reinterpret_cast<decltype(cairo.name)>(::dlsym(lib, "cairo_" #name)));
+        ZF_CAIRO_FUNCTIONS(ZF_CAIRO_FIND)
+#undef ZF_CAIRO_FIND
+        return found ? &cairo : nullptr;
+    }
+};
+
+// Only called once a document has been started, which needs the library.
+const TCairoLibrary& Cairo()
+{
+    return *TCairoLibrary::Get();
+}
+
 // Each block is drawn a hair inside its pixels: renderers round an image's
 // near edge down and its far edge up, and would otherwise move a block on a
 // pixel's boundary by a pixel or stretch it by one.
@@ -28,8 +95,8 @@ void PlaceBlock(cairo_t* cr, const TInkBlock& block)
 {
     const double width = block.right - block.left;
     const double height = block.bottom - block.top;
-    cairo_translate(cr, block.left + kHair, block.top + kHair);
-    cairo_scale(cr, (width - 2 * kHair) / width, (height - 2 * kHair) / height);
+    Cairo().translate(cr, block.left + kHair, block.top + kHair);
+    Cairo().scale(cr, (width - 2 * kHair) / width, (height - 2 * kHair) / height);
 }
 
 // The surfaces of a page's blocks, destroyed together.
@@ -41,13 +108,13 @@ public:
     ~TPageSurfaces()
     {
         for (cairo_surface_t* surface : surfaces_)
-            cairo_surface_destroy(surface);
+            Cairo().surface_destroy(surface);
     }
     // The surface, or nullptr when cairo could not make it.
     cairo_surface_t* Add(cairo_surface_t* surface)
     {
         surfaces_.push_back(surface);
-        return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? surface : nullptr;
+        return Cairo().surface_status(surface) == CAIRO_STATUS_SUCCESS ? surface : nullptr;
     }
 
 private:
@@ -87,6 +154,8 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& to)
 
 TPdfDocument::TPdfDocument(const std::string& dir)
 {
+    if (!TCairoLibrary::Get())
+        throw EPrinter("Printing failed: the PDF library libcairo.so.2 could not be loaded");
     std::vector<char> name(dir.begin(), dir.end());
     const char kPattern[] = "/.zafirel-print-XXXXXX";
     name.insert(name.end(), kPattern, kPattern + sizeof kPattern);
@@ -114,14 +183,14 @@ bool TPdfDocument::AddPage(const gdi::Bitmap& page, int dpiX, int dpiY, const st
     double widthPt = page.Width() * 72.0 / dpiX;
     double heightPt = page.Height() * 72.0 / dpiY;
     if (!surface_) {
-        surface_ = cairo_pdf_surface_create_for_stream(&WriteOutput, &output_, widthPt, heightPt);
+        surface_ = Cairo().pdf_surface_create_for_stream(&WriteOutput, &output_, widthPt, heightPt);
     } else if (widthPt != widthPt_ || heightPt != heightPt_) {
         // (Only on a change: a new size also clips the page to whole points.)
-        cairo_pdf_surface_set_size(surface_, widthPt, heightPt);
+        Cairo().pdf_surface_set_size(surface_, widthPt, heightPt);
     }
     widthPt_ = widthPt;
     heightPt_ = heightPt;
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+    if (Cairo().surface_status(surface_) != CAIRO_STATUS_SUCCESS)
         throw EPrinter("Printing failed: the PDF could not be started");
 
     std::vector<TInkBlock> blocks;
@@ -132,8 +201,8 @@ bool TPdfDocument::AddPage(const gdi::Bitmap& page, int dpiX, int dpiY, const st
     // surfaces live until the page is written, which is when cairo reads
     // them; the images are views of the page's own pixels.
     TPageSurfaces surfaces;
-    cairo_t* cr = cairo_create(surface_);
-    cairo_scale(cr, 72.0 / dpiX, 72.0 / dpiY);
+    cairo_t* cr = Cairo().create(surface_);
+    Cairo().scale(cr, 72.0 / dpiX, 72.0 / dpiY);
     bool made = true;
     for (const TInkBlock& block : blocks) {
         const int width = block.right - block.left;
@@ -142,53 +211,53 @@ bool TPdfDocument::AddPage(const gdi::Bitmap& page, int dpiX, int dpiY, const st
             // cairo only reads an image it draws from.
             auto* pixels = const_cast<gdi::Pixel*>(page.Row(block.top) + block.left);
             cairo_surface_t* image =
-                surfaces.Add(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                surfaces.Add(Cairo().image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                                  CAIRO_FORMAT_RGB24, width, height,
                                                                  page.Width() * static_cast<int>(sizeof(gdi::Pixel))));
             if (!image) {
                 made = false;
                 break;
             }
-            cairo_save(cr);
+            Cairo().save(cr);
             PlaceBlock(cr, block);
-            cairo_set_source_surface(cr, image, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-            cairo_paint(cr);
-            cairo_restore(cr);
+            Cairo().set_source_surface(cr, image, 0, 0);
+            Cairo().pattern_set_filter(Cairo().get_source(cr), CAIRO_FILTER_NEAREST);
+            Cairo().paint(cr);
+            Cairo().restore(cr);
             continue;
         }
         std::vector<uint32_t*> bits;
         std::vector<cairo_surface_t*> masks;
         for (size_t i = 0; i < block.colors.size() && made; ++i) {
-            cairo_surface_t* mask = surfaces.Add(cairo_image_surface_create(CAIRO_FORMAT_A1, width, height));
+            cairo_surface_t* mask = surfaces.Add(Cairo().image_surface_create(CAIRO_FORMAT_A1, width, height));
             made = mask != nullptr;
             if (made) {
-                cairo_surface_flush(mask);
+                Cairo().surface_flush(mask);
                 masks.push_back(mask);
-                bits.push_back(reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(mask)));
+                bits.push_back(reinterpret_cast<uint32_t*>(Cairo().image_surface_get_data(mask)));
             }
         }
         if (!made)
             break;
-        InkMasks(page, block, bits.data(), cairo_image_surface_get_stride(masks[0]));
-        cairo_save(cr);
+        InkMasks(page, block, bits.data(), Cairo().image_surface_get_stride(masks[0]));
+        Cairo().save(cr);
         PlaceBlock(cr, block);
         for (size_t i = 0; i < masks.size(); ++i) {
-            cairo_surface_mark_dirty(masks[i]);
+            Cairo().surface_mark_dirty(masks[i]);
             const gdi::Pixel color = block.colors[i];
-            cairo_set_source_rgb(cr, gdi::PixelRed(color) / 255.0, gdi::PixelGreen(color) / 255.0,
+            Cairo().set_source_rgb(cr, gdi::PixelRed(color) / 255.0, gdi::PixelGreen(color) / 255.0,
                                  gdi::PixelBlue(color) / 255.0);
-            cairo_pattern_t* pattern = cairo_pattern_create_for_surface(masks[i]);
-            cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
-            cairo_mask(cr, pattern);
-            cairo_pattern_destroy(pattern);
+            cairo_pattern_t* pattern = Cairo().pattern_create_for_surface(masks[i]);
+            Cairo().pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+            Cairo().mask(cr, pattern);
+            Cairo().pattern_destroy(pattern);
         }
-        cairo_restore(cr);
+        Cairo().restore(cr);
     }
     if (made)
-        cairo_show_page(cr);
-    cairo_status_t status = cairo_status(cr);
-    cairo_destroy(cr);
+        Cairo().show_page(cr);
+    cairo_status_t status = Cairo().status(cr);
+    Cairo().destroy(cr);
     if (!made)
         throw EPrinter("Printing failed: not enough memory for the page");
     if (status != CAIRO_STATUS_SUCCESS || output_.failed)
@@ -202,9 +271,9 @@ void TPdfDocument::Finish()
         return;
     if (!surface_)
         throw EPrinter("Printing failed: the document has no page");
-    cairo_surface_finish(surface_);
-    bool ok = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && !output_.failed;
-    cairo_surface_destroy(surface_);
+    Cairo().surface_finish(surface_);
+    bool ok = Cairo().surface_status(surface_) == CAIRO_STATUS_SUCCESS && !output_.failed;
+    Cairo().surface_destroy(surface_);
     surface_ = nullptr;
     ok = ok && std::fflush(output_.file) == 0 && fsync(fileno(output_.file)) == 0;
     ok = std::fclose(output_.file) == 0 && ok;
@@ -234,7 +303,7 @@ void TPdfDocument::Discard()
     if (surface_) {
         // Finishing writes the rest; the output is thrown away anyway.
         output_.failed = true;
-        cairo_surface_destroy(surface_);
+        Cairo().surface_destroy(surface_);
         surface_ = nullptr;
     }
     if (output_.file) {
