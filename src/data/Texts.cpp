@@ -3,6 +3,7 @@
 #include "data/AtlasLanguage.h"
 #include "platform/kernel/Cp1252.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zafirel {
@@ -95,10 +96,12 @@ StringTable ParseStringTable(std::string_view utf8, std::vector<StringTableProbl
             report(lineNumber, problem);
             continue;
         }
-        std::string text = kernel::Utf8ToCp1252(parsed.Text);
-        // What does not come back unchanged was not in the code page (or
-        // not UTF-8 at all).
-        if (kernel::Cp1252ToUtf8(text) != parsed.Text)
+        // Plain ASCII is the same in both; what else does not come back
+        // unchanged was not in the code page (or not UTF-8 at all).
+        const bool ascii = std::none_of(parsed.Text.begin(), parsed.Text.end(),
+                                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        std::string text = ascii ? std::string(parsed.Text) : kernel::Utf8ToCp1252(parsed.Text);
+        if (!ascii && kernel::Cp1252ToUtf8(text) != parsed.Text)
             report(lineNumber, "characters outside Windows-1252 in text " + std::to_string(parsed.Number));
         if (!table.emplace(parsed.Number, std::move(text)).second)
             report(lineNumber, "a second text " + std::to_string(parsed.Number));

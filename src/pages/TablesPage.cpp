@@ -65,13 +65,8 @@ void FillAbbreviationGrid(int tab, vcl::TStringGrid& grid, vcl::TLabel& heading,
 
 std::vector<std::string> TextLines(std::string_view text)
 {
-    vcl::TStringList list;
-    list.SetText(text);
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i)
-        lines.push_back(list.Strings(i));
-    return lines;
+    const std::vector<std::string_view> lines = vcl::SplitLines(text);
+    return {lines.begin(), lines.end()};
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path)

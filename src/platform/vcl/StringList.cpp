@@ -210,19 +210,27 @@ void TStringList::SetText(std::string_view text)
 {
     BeginUpdate();
     Clear();
+    for (std::string_view line : SplitLines(text))
+        Add(std::string(line));
+    EndUpdate();
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos)
             end = text.size();
-        Add(std::string(text.substr(start, end - start)));
+        lines.push_back(text.substr(start, end - start));
         start = end;
         if (start < text.size() && text[start] == '\r')
             ++start;
         if (start < text.size() && text[start] == '\n')
             ++start;
     }
-    EndUpdate();
+    return lines;
 }
 
 std::string TStringList::CommaText() const

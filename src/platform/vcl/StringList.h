@@ -99,4 +99,8 @@ private:
     bool changedInUpdate_ = false;
 };
 
+// The lines of text as SetText takes them: each ends at CR, LF or CR LF;
+// an end at the very end adds no empty line.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
 } // namespace vcl

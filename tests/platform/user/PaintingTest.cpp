@@ -4,7 +4,9 @@
 
 #include "WindowTestSupport.h"
 
+#include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/TextMetrics.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Screen.h"
 #include "platform/user/WindowPos.h"
@@ -279,6 +281,45 @@ TEST_F(WindowTest, AWindowShownAfterBeingHiddenLooksAsOneMadeVisible)
         EXPECT_EQ(screen.At(70, 130), expected.At(60, 30)) << route.name;
         DestroyWindow(w);
     }
+}
+
+} // namespace
+} // namespace zf::test
+
+namespace zf::test {
+namespace {
+
+// A window that has never been shown has no buffer yet: a DC taken then
+// measures text as any other, draws nowhere, and draws on the window once
+// it shows, which paints it whole.
+TEST_F(WindowTest, ADCTakenBeforeTheWindowFirstShowsMeasuresAndThenFollowsIt)
+{
+    HWND w = CreateTop(WS_POPUP, 10, 10, 120, 70);
+    HDC early = GetDC(w);
+    ASSERT_NE(early, nullptr);
+    HDC memory = CreateCompatibleDC(nullptr);
+    SIZE onWindow{}, onMemory{};
+    GetTextExtentPoint32(early, "Musculus", 8, &onWindow);
+    GetTextExtentPoint32(memory, "Musculus", 8, &onMemory);
+    EXPECT_EQ(onWindow.cx, onMemory.cx);
+    EXPECT_EQ(onWindow.cy, onMemory.cy);
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetDeviceCaps(early, BITSPIXEL), GetDeviceCaps(screen, BITSPIXEL));
+    ReleaseDC(nullptr, screen);
+    DeleteDC(memory);
+
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT all{0, 0, 120, 70};
+    FillRect(early, &all, red); // lost: nothing shows yet
+    ClearLog();
+    ShowWindow(w, SW_SHOWNOACTIVATE);
+    Pump();
+    EXPECT_EQ(Logged(w, WM_PAINT).size(), 1u);
+    EXPECT_NE(zf::user::TopLevelPixels(w)->At(60, 35), kRed);
+    FillRect(early, &all, red); // the same DC now draws on the window
+    EXPECT_EQ(zf::user::TopLevelPixels(w)->At(60, 35), kRed);
+    DeleteObject(red);
+    ReleaseDC(w, early);
 }
 
 } // namespace
