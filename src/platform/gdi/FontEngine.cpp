@@ -9,6 +9,7 @@
 #include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_ADVANCES_H
+#include FT_GLYPH_H
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdi/FontFaceMap.h"
@@ -234,6 +236,10 @@ struct FontEngine::Impl {
     };
     std::map<InstanceKey, Cached> instances;
     uint64_t useClock = 0;
+    // The glyph sources of the instances, by face, pixel size and synthetic
+    // bold and italic; they live as long as an instance holds them.
+    using StrikeKey = std::tuple<std::string, int, int, int, bool, bool>;
+    std::map<StrikeKey, std::weak_ptr<GlyphSource>> strikes;
 
     Impl();
     std::optional<FaceFile> Lookup(const char* family, bool bold, bool italic);
@@ -248,6 +254,10 @@ struct FontEngine::Impl {
 
 namespace {
 
+// The glyphs of one face at one pixel size, shared by the instances that
+// draw them alike (they differ only in turn, encoding or nominal weight).
+// Measuring a character hints it; the hinted outline is kept until the
+// character is drawn, so that drawing does not load and hint it again.
 class FreeTypeGlyphSource final : public GlyphSource {
 public:
     FreeTypeGlyphSource(std::mutex& mutex, FT_Face face, FT_Size size, bool syntheticBold, bool syntheticItalic)
@@ -258,6 +268,8 @@ public:
     ~FreeTypeGlyphSource() override
     {
         std::lock_guard lock(mutex_);
+        for (auto& [ch, outline] : outlines_)
+            FT_Done_Glyph(outline);
         FT_Done_Size(size_);
     }
 
@@ -265,20 +277,21 @@ public:
     {
         std::lock_guard lock(mutex_);
         Glyph g;
-        if (!Load(ch))
+        FT_Glyph outline = nullptr;
+        if (auto it = outlines_.find(ch); it != outlines_.end()) {
+            outline = it->second;
+            outlines_.erase(it);
+            g.advance = advances_.at(ch);
+        } else if (!LoadOutline(ch, g.advance, outline)) {
             return g;
-        FT_GlyphSlot slot = face_->glyph;
-        g.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-        if (syntheticItalic_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-            FT_Matrix shear = {0x10000, 0x0366A, 0, 0x10000}; // about 12°
-            FT_Outline_Transform(&slot->outline, &shear);
         }
-        if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) == 0)
-            CopyBitmap(slot, g);
-        if (syntheticBold_) {
+        if (outline) {
+            if (FT_Glyph_To_Bitmap(&outline, FT_RENDER_MODE_MONO, nullptr, 1) == 0)
+                CopyBitmap(*reinterpret_cast<FT_BitmapGlyph>(outline), g);
+            FT_Done_Glyph(outline);
+        }
+        if (syntheticBold_)
             g.mask = Overstrike(g.mask);
-            g.advance += 1;
-        }
         return g;
     }
 
@@ -286,31 +299,47 @@ public:
     int Advance(char32_t ch) override
     {
         std::lock_guard lock(mutex_);
-        if (!Load(ch))
-            return Glyph{}.advance;
-        return static_cast<int>((face_->glyph->advance.x + 32) >> 6) + (syntheticBold_ ? 1 : 0);
+        if (auto it = advances_.find(ch); it != advances_.end())
+            return it->second;
+        int advance = Glyph{}.advance;
+        FT_Glyph outline = nullptr;
+        if (LoadOutline(ch, advance, outline) && outline)
+            outlines_.emplace(ch, outline);
+        advances_.emplace(ch, advance);
+        return advance;
     }
 
 private:
-    // The character's hinted outline into the face's slot (mutex_ held).
-    bool Load(char32_t ch)
+    // The character's advance and hinted outline, slanted when the italic is
+    // made; false if it cannot be loaded (mutex_ held).
+    bool LoadOutline(char32_t ch, int& advance, FT_Glyph& outline)
     {
         FT_Activate_Size(size_);
         const FT_UInt index = ch != 0 ? FT_Get_Char_Index(face_, ch) : 0;
-        return FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) == 0;
+        if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0)
+            return false;
+        FT_GlyphSlot slot = face_->glyph;
+        advance = static_cast<int>((slot->advance.x + 32) >> 6) + (syntheticBold_ ? 1 : 0);
+        if (FT_Get_Glyph(slot, &outline) != 0) {
+            outline = nullptr;
+        } else if (syntheticItalic_ && outline->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_Matrix shear = {0x10000, 0x0366A, 0, 0x10000}; // about 12°
+            FT_Outline_Transform(&reinterpret_cast<FT_OutlineGlyph>(outline)->outline, &shear);
+        }
+        return true;
     }
 
-    static void CopyBitmap(FT_GlyphSlot slot, Glyph& g)
+    static void CopyBitmap(const FT_BitmapGlyphRec& rendered, Glyph& g)
     {
-        const FT_Bitmap& bm = slot->bitmap;
+        const FT_Bitmap& bm = rendered.bitmap;
         if (bm.pixel_mode != FT_PIXEL_MODE_MONO || bm.pitch <= 0 || bm.width == 0 || bm.rows == 0)
             return;
         g.mask = GlyphMask::Blank(static_cast<int>(bm.width), static_cast<int>(bm.rows));
         const size_t rowBytes = static_cast<size_t>(g.mask.pitch);
         for (unsigned row = 0; row < bm.rows; ++row)
             std::memcpy(&g.mask.bits[row * rowBytes], bm.buffer + static_cast<size_t>(row) * bm.pitch, rowBytes);
-        g.left = slot->bitmap_left;
-        g.top = -slot->bitmap_top;
+        g.left = rendered.left;
+        g.top = -rendered.top;
     }
 
     std::mutex& mutex_;
@@ -318,6 +347,8 @@ private:
     FT_Size size_;
     bool syntheticBold_;
     bool syntheticItalic_;
+    std::unordered_map<char32_t, int> advances_;      // every character measured
+    std::unordered_map<char32_t, FT_Glyph> outlines_; // measured, not drawn yet
 };
 
 } // namespace
@@ -477,6 +508,7 @@ void FontEngine::Impl::TrimInstances(std::vector<std::shared_ptr<const FontInsta
         evicted.push_back(std::move(it->second.instance));
         instances.erase(it);
     }
+    std::erase_if(strikes, [](const auto& entry) { return entry.second.expired(); });
 }
 
 FontEngine& FontEngine::Instance()
@@ -543,14 +575,19 @@ std::shared_ptr<const FontInstance> FontEngine::Realize(const FontRequest& reque
         return it->second.instance;
     }
 
-    std::unique_ptr<GlyphSource> source;
+    // One size serves every instance drawn alike: its hinting program runs
+    // once, and each character is hinted once for all of them.
+    std::weak_ptr<GlyphSource>& strike =
+        impl_->strikes[{file->path, file->index, r.xppem, r.yppem, syntheticBold, syntheticItalic}];
+    std::shared_ptr<GlyphSource> source = strike.lock();
     FT_Size size = nullptr;
-    if (FT_New_Size(face->face, &size) == 0) {
+    if (!source && FT_New_Size(face->face, &size) == 0) {
         FT_Activate_Size(size);
         if (FT_Set_Pixel_Sizes(face->face, r.xppem, r.yppem) == 0)
-            source = std::make_unique<FreeTypeGlyphSource>(impl_->mutex, face->face, size, syntheticBold, syntheticItalic);
+            source = std::make_shared<FreeTypeGlyphSource>(impl_->mutex, face->face, size, syntheticBold, syntheticItalic);
         else
             FT_Done_Size(size);
+        strike = source;
     }
     const win::TEXTMETRIC tm = BuildMetrics(d, r, syntheticBold);
     auto instance = std::make_shared<const FontInstance>(file->family, tm, BuildDecoration(d, tm, r.yppem),

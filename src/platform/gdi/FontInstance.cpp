@@ -28,7 +28,7 @@ Glyph Turn(Glyph g, int quarters)
 } // namespace
 
 FontInstance::FontInstance(std::string family, const win::TEXTMETRIC& metrics, const TextDecoration& decoration,
-                           TextEncoding encoding, int quarterTurns, std::unique_ptr<GlyphSource> source)
+                           TextEncoding encoding, int quarterTurns, std::shared_ptr<GlyphSource> source)
     : family_(std::move(family))
     , metrics_(metrics)
     , decoration_(decoration)

@@ -17,7 +17,8 @@
 namespace gdi {
 
 // Renders characters unturned, the mask placed relative to the pen with y
-// growing downwards.
+// growing downwards. One source may serve several instances at once, so it
+// guards what it keeps itself.
 class GlyphSource {
 public:
     virtual ~GlyphSource() = default;
@@ -39,7 +40,7 @@ struct TextDecoration {
 class FontInstance {
 public:
     FontInstance(std::string family, const win::TEXTMETRIC& metrics, const TextDecoration& decoration,
-                 TextEncoding encoding, int quarterTurns, std::unique_ptr<GlyphSource> source);
+                 TextEncoding encoding, int quarterTurns, std::shared_ptr<GlyphSource> source);
     ~FontInstance();
     FontInstance(const FontInstance&) = delete;
     FontInstance& operator=(const FontInstance&) = delete;
@@ -74,7 +75,7 @@ private:
     int quarterTurns_;
 
     mutable std::mutex renderMutex_;
-    std::unique_ptr<GlyphSource> source_;
+    std::shared_ptr<GlyphSource> source_; // shared by instances that draw alike
     mutable std::array<std::atomic<const Glyph*>, 256> slots_{};
     mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
     mutable std::array<std::atomic<int>, 256> advances_; // -1: not learnt yet

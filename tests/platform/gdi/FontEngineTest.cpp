@@ -157,6 +157,43 @@ TEST(FontEngine, AdvancesLearntWithoutTheGlyphAreTheRenderedGlyphs)
     }
 }
 
+TEST(FontEngine, GlyphsDrawnAfterMeasuringAreTheGlyphsDrawnOutright)
+{
+    // A measured character keeps its hinted outline for the drawing; a turned
+    // instance of the same size shares the measuring. Heights no other test
+    // asks for, so that every glyph here is new.
+    struct Case {
+        const char* face;
+        int height, weight;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"Arial", -14, win::FW_NORMAL, false},
+        {"Arial", -14, win::FW_BOLD, true},
+        {"Times New Roman", 19, win::FW_NORMAL, true},
+        {"Small Fonts", -10, win::FW_BOLD, false},
+        {"Symbol", -17, win::FW_NORMAL, false},
+    };
+    for (const Case& c : cases) {
+        auto upright = Realize(c.face, c.height, c.weight, c.italic);
+        auto turned = Realize(c.face, c.height, c.weight, c.italic, 900);
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto b = static_cast<uint8_t>(byte);
+            const Glyph outright = upright->RenderCharacter(ToUnicode(upright->Encoding(), b));
+            const int advance = upright->Advance(b);
+            EXPECT_EQ(turned->Advance(b), advance);
+            const Glyph& drawn = upright->GlyphOf(b);
+            EXPECT_EQ(drawn.advance, outright.advance) << c.face << " " << byte;
+            EXPECT_EQ(drawn.advance, advance);
+            EXPECT_EQ(drawn.left, outright.left);
+            EXPECT_EQ(drawn.top, outright.top);
+            EXPECT_EQ(drawn.mask.width, outright.mask.width);
+            EXPECT_EQ(drawn.mask.bits, outright.mask.bits) << c.face << " " << byte;
+            EXPECT_EQ(turned->GlyphOf(b).mask.bits, RotateQuarterTurns(drawn.mask, 1).bits);
+        }
+    }
+}
+
 TEST(FontEngine, BoldAndItalicAreRealFaces)
 {
     auto regular = Realize("Arial", -12);
