@@ -1,5 +1,6 @@
 #include "resources/PixelArt.h"
 
+#include "platform/gdi/BitmapObject.h"
 #include "platform/user/Cursors.h"
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Color.h"
@@ -74,13 +75,14 @@ private:
 
     void Line(std::string_view line)
     {
-        std::vector<std::string_view> words = Words(line);
-        if (words.empty() || words[0][0] == '#')
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#')
             return;
+        // Rows are most of a text: they are read in place, without words.
         if (inPixels_)
-            PixelRow(words);
+            PixelRow(line.substr(first));
         else
-            Statement(words);
+            Statement(Words(line));
     }
 
     void Statement(const std::vector<std::string_view>& words)
@@ -167,10 +169,15 @@ private:
         if (key.size() != 1 || key[0] == '#' || static_cast<unsigned char>(key[0]) < 0x21 ||
             static_cast<unsigned char>(key[0]) > 0x7E)
             Fail("a key is one printable character other than '#'");
-        std::optional<KeyColor>& slot = keys_[static_cast<unsigned char>(key[0])];
-        if (slot)
+        KeyPixel& slot = keys_[static_cast<unsigned char>(key[0])];
+        if (slot.given)
             Fail("key '" + std::string(key) + "' given twice");
-        slot = Colour(words[2]);
+        const KeyColor colour = Colour(words[2]);
+        // Transparent and inverting pixels are black in the image; the mask,
+        // white where transparent, starts black.
+        slot.given = true;
+        slot.transparent = colour.use == KeyColor::Use::Transparent;
+        slot.image = colour.use == KeyColor::Use::Colour ? colour.pixel : gdi::kBlackPixel;
         ++keyCount_;
     }
 
@@ -194,7 +201,7 @@ private:
             Fail("unknown colour '" + std::string(word) + "'");
         if (*value < 0 || *value > 0xFFFFFF)
             Fail("'" + std::string(word) + "' is not a fixed RGB colour");
-        colour.pixel = gdi::PixelFromColorRef(static_cast<win::COLORREF>(*value));
+        colour.pixel = gdi::PixelFromColorRef(static_cast<win::COLORREF>(*value)) & gdi::kPixelMask;
         return colour;
     }
 
@@ -215,27 +222,33 @@ private:
             if (art_.HotSpot.x >= width_ || art_.HotSpot.y >= height_)
                 Fail("the hot spot lies outside the cursor");
         }
-        art_.Image = gdi::Bitmap(width_, height_);
+        // Every row sets each of its pixels; a text short of rows is refused.
+        art_.Image = gdi::Bitmap::Unfilled(width_, height_);
         if (art_.Kind != PixelArtKind::Bitmap)
             art_.Mask = gdi::Bitmap(width_, height_, gdi::BitmapFormat::Monochrome, gdi::kBlackPixel);
         inPixels_ = true;
     }
 
     // Blanks within a row only set cells apart.
-    void PixelRow(const std::vector<std::string_view>& words)
+    void PixelRow(std::string_view line)
     {
         if (row_ >= height_)
             Fail("more than the " + std::to_string(height_) + " rows of the size");
+        gdi::Pixel* image = art_.Image.Row(row_);
+        gdi::Pixel* mask = art_.Mask.IsEmpty() ? nullptr : art_.Mask.Row(row_);
         int x = 0;
-        for (std::string_view word : words) {
-            for (char c : word) {
-                const std::optional<KeyColor>& key = keys_[static_cast<unsigned char>(c)];
-                if (!key)
-                    Fail(std::string("'") + c + "' is no key");
-                if (x < width_)
-                    Put(x, *key);
-                ++x;
+        for (char c : line) {
+            if (c == ' ' || c == '\t')
+                continue;
+            const KeyPixel& key = keys_[static_cast<unsigned char>(c)];
+            if (!key.given)
+                Fail(std::string("'") + c + "' is no key");
+            if (x < width_) {
+                image[x] = key.image;
+                if (key.transparent)
+                    mask[x] = gdi::kWhitePixel;
             }
+            ++x;
         }
         if (x != width_)
             Fail("row " + std::to_string(row_ + 1) + " has " + std::to_string(x) + " pixels, not " +
@@ -243,21 +256,16 @@ private:
         ++row_;
     }
 
-    void Put(int x, const KeyColor& colour)
-    {
-        switch (colour.use) {
-        case KeyColor::Use::Colour: art_.Image.Set(x, row_, colour.pixel); break;
-        case KeyColor::Use::Transparent: art_.Mask.Set(x, row_, gdi::kWhitePixel); break;
-        // The window manager cannot invert the screen: such pixels show black.
-        case KeyColor::Use::Inverse: break;
-        }
-    }
-
     std::string_view text_;
     const std::string& source_;
     PixelArt art_;
-    // By character: looked up for every pixel.
-    std::array<std::optional<KeyColor>, 256> keys_{};
+    // What a key character puts into a row; looked up for every pixel.
+    struct KeyPixel {
+        gdi::Pixel image = gdi::kBlackPixel;
+        bool given = false;
+        bool transparent = false;
+    };
+    std::array<KeyPixel, 256> keys_{};
     int keyCount_ = 0;
     int line_ = 0;
     int row_ = 0;
@@ -270,12 +278,11 @@ private:
     bool inPixels_ = false;
 };
 
+// The bitmap takes a copy of the pixels as its new picture: sizing it first
+// would only fill pixels about to be overwritten.
 void CopyInto(const gdi::Bitmap& pixels, vcl::TBitmap& bitmap)
 {
-    bitmap.SetSize(pixels.Width(), pixels.Height());
-    bitmap.SetMonochrome(pixels.IsMonochrome());
-    if (gdi::Bitmap* data = bitmap.PixelData())
-        *data = pixels;
+    bitmap.SetHandle(gdi::BitmapOfPixels(pixels));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "platform/vcl/Bitmap.h"
 #include "platform/vcl/Icon.h"
 
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace zafirel {
@@ -24,13 +27,13 @@ const char* Directory(PixelArtKind kind)
 
 constexpr std::string_view kExtension = ".pxt";
 
-// The art, or nothing when it is missing or cannot be read.
-std::optional<PixelArt> TryFind(PixelArtKind kind, std::string_view name)
+// The art, or null when it is missing or cannot be read.
+const PixelArt* TryFind(PixelArtKind kind, std::string_view name)
 {
     try {
         return FindResourceArt(kind, name);
     } catch (const EPixelArtError&) {
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -41,7 +44,7 @@ void RegisterAll(PixelArtKind kind)
         if (!file.starts_with(directory) || !file.ends_with(kExtension))
             continue;
         std::string_view name = file.substr(directory.size(), file.size() - directory.size() - kExtension.size());
-        std::optional<PixelArt> art = TryFind(kind, name);
+        const PixelArt* art = TryFind(kind, name);
         if (!art)
             continue;
         if (kind == PixelArtKind::Cursor)
@@ -53,37 +56,48 @@ void RegisterAll(PixelArtKind kind)
 
 } // namespace
 
-std::optional<PixelArt> FindResourceArt(PixelArtKind kind, std::string_view name)
+const PixelArt* FindResourceArt(PixelArtKind kind, std::string_view name)
 {
-    const std::string path = std::string(Directory(kind)) + std::string(name) + std::string(kExtension);
+    // The built-in texts never change, and a cursor or glyph is asked for
+    // more than once a run: each is read once, at its first use.
+    static std::mutex lock;
+    static std::map<std::string, PixelArt, std::less<>> read;
+    std::string path = std::string(Directory(kind)) + std::string(name) + std::string(kExtension);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (auto it = read.find(path); it != read.end())
+            return &it->second;
+    }
     std::optional<std::string_view> text = ResourceFile(path);
     if (!text)
-        return std::nullopt;
+        return nullptr;
     PixelArt art = ParsePixelArt(*text, path);
     if (art.Kind != kind || art.Name != name)
         throw EPixelArtError(path, 0, "holds another resource than its name says");
-    return art;
+    std::lock_guard<std::mutex> guard(lock);
+    // Entries are never removed, so the pointer stays good.
+    return &read.try_emplace(std::move(path), std::move(art)).first->second;
 }
 
 bool LoadResourceBitmap(std::string_view name, vcl::TBitmap& bitmap)
 {
-    std::optional<PixelArt> art = TryFind(PixelArtKind::Bitmap, name);
+    const PixelArt* art = TryFind(PixelArtKind::Bitmap, name);
     if (art)
         PixelArtToBitmap(*art, bitmap);
-    return art.has_value();
+    return art != nullptr;
 }
 
 bool LoadResourceIcon(std::string_view name, vcl::TIcon& icon)
 {
-    std::optional<PixelArt> art = TryFind(PixelArtKind::Icon, name);
+    const PixelArt* art = TryFind(PixelArtKind::Icon, name);
     if (art)
         PixelArtToIcon(*art, icon);
-    return art.has_value();
+    return art != nullptr;
 }
 
 win::HCURSOR LoadResourceCursor(std::string_view name)
 {
-    std::optional<PixelArt> art = TryFind(PixelArtKind::Cursor, name);
+    const PixelArt* art = TryFind(PixelArtKind::Cursor, name);
     return art ? CreatePixelArtCursor(*art) : nullptr;
 }
 

@@ -5,14 +5,13 @@
 
 #include "resources/PixelArt.h"
 
-#include <optional>
 #include <string_view>
 
 namespace zafirel {
 
-// Nothing when there is no such resource of that kind; a damaged one raises
-// EPixelArtError.
-std::optional<PixelArt> FindResourceArt(PixelArtKind kind, std::string_view name);
+// Null when there is no such resource of that kind; a damaged one raises
+// EPixelArtError. The art is read once and kept for the run.
+const PixelArt* FindResourceArt(PixelArtKind kind, std::string_view name);
 
 // False, and the target unchanged, when the resource is missing or damaged.
 bool LoadResourceBitmap(std::string_view name, vcl::TBitmap& bitmap);

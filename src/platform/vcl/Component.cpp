@@ -132,6 +132,9 @@ void TComponent::Destroying()
 
 void TComponent::Notification(TComponent* component, TOperation operation)
 {
+    // Most components own none: nothing to copy or tell.
+    if (components_.empty())
+        return;
     // Newest first; a handler may free components, so walk a copy and skip
     // those that have left meanwhile (looked up only once any has left).
     std::vector<TComponent*> owned = components_;

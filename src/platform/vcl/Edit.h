@@ -157,6 +157,7 @@ protected:
     void TextChanged() override {}
     void FontChanged() override;
     void Resize() override;
+    void Loaded() override;
     void Ctl3DChanged() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
@@ -207,6 +208,10 @@ private:
     std::optional<TTextMeasure> measure_;
     TEditLayout layout_;
     bool layoutValid_ = false;
+    // While the edit loads, the view follows once, in Loaded: each font and
+    // size it takes on the way would be measured for nothing.
+    bool viewPending_ = false;
+    bool followPending_ = false;
     int topLine_ = 0;
     int scrollX_ = 0;
     // The caret stands at the end of a wrapped line, not at the next one's start.

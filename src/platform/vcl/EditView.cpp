@@ -6,6 +6,7 @@
 #include "platform/user/Caret.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
@@ -125,6 +126,11 @@ void TCustomEdit::Relayout()
 
 void TCustomEdit::UpdateView(bool followCaret)
 {
+    if (ComponentState().Contains(csLoading)) {
+        viewPending_ = true;
+        followPending_ = followPending_ || followCaret;
+        return;
+    }
     if (followCaret)
         ScrollCaretIntoView();
     const TEditLayout& layout = Layout();
@@ -136,6 +142,15 @@ void TCustomEdit::UpdateView(bool followCaret)
     UpdateCaret();
     Invalidate();
     ViewChanged();
+}
+
+void TCustomEdit::Loaded()
+{
+    TCustomControl::Loaded();
+    if (viewPending_) {
+        viewPending_ = false;
+        UpdateView(std::exchange(followPending_, false));
+    }
 }
 
 void TCustomEdit::UpdateCaret()

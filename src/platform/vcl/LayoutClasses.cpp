@@ -50,12 +50,18 @@ void SetFontFromList(TFont* font, const TLayoutValue& v)
 {
     if (v.kind != TLayoutValue::Kind::List || v.list.size() < 2 || v.list.size() > 4)
         throw ELayoutValueError("expected \"NAME\", HEIGHT[, [STYLES][, COLOUR]]");
-    font->SetName(v.list[0].String());
-    font->SetHeight(LayoutNumber<int>(v.list[1]));
+    // Set apart and given in one: the control and every child that takes
+    // its font hear of the change once, not once for each part of it.
+    TFont changed;
+    changed.SetPixelsPerInch(font->PixelsPerInch());
+    changed.Assign(*font);
+    changed.SetName(v.list[0].String());
+    changed.SetHeight(LayoutNumber<int>(v.list[1]));
     if (v.list.size() > 2)
-        font->SetStyle(TFontStyles::FromBits(v.list[2].SetBits()));
+        changed.SetStyle(TFontStyles::FromBits(v.list[2].SetBits()));
     if (v.list.size() > 3)
-        font->SetColor(v.list[3].Color());
+        changed.SetColor(v.list[3].Color());
+    font->Assign(changed);
 }
 
 void RegisterControl()

@@ -7,18 +7,23 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace vcl {
 
 namespace {
 
-std::string Key(const std::string& name)
-{
-    std::string key = name;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-    return key;
-}
+// Names of components match without regard to case.
+struct NameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+            return std::tolower(x) < std::tolower(y);
+        });
+    }
+};
 
 class Loader final : public TLayoutContext {
 public:
@@ -29,10 +34,10 @@ public:
 
     TComponent* Component(const std::string& name) const override
     {
-        auto it = byName_.find(Key(name));
+        auto it = byName_.find(name);
         if (it == byName_.end())
             throw ELayoutValueError("the layout has no component \"" + name + "\"");
-        return it->second;
+        return it->second.component;
     }
     const TLayoutHandlers& Handlers() const override { return handlers_; }
 
@@ -41,27 +46,37 @@ public:
         const TLayoutObject& f = doc_.form;
         if (f.className != form_.ClassName())
             Fail(f.line, "the layout is for a " + f.className + ", not a " + form_.ClassName());
-        formClass_ = FindLayoutClass(f.className) ? f.className : "TForm";
+        const TLayoutClass* formClass = FindLayoutClass(f.className);
+        if (!formClass)
+            formClass = FindLayoutClass("TForm");
+        Made form;
         Guard(f.line, [&] { form_.SetName(f.name); });
-        byName_[Key(f.name)] = &form_;
-        classOf_[&form_] = formClass_;
+        form = {&form_, formClass};
+        byName_[f.name] = form;
         form_.BeginLoading();
+        made_.reserve(doc_.objects.size());
         for (const TLayoutObject& o : doc_.objects)
             Create(o);
-        for (const TLayoutObject& o : doc_.objects)
-            Place(o);
-        Apply(&form_, formClass_, f);
-        for (const TLayoutObject& o : doc_.objects)
-            Apply(byName_.at(Key(o.name)), o.className, o);
-        for (TComponent* c : made_) {
-            c->EndReading();
-            c->Loaded();
+        // made_ holds the components in the order of doc_.objects.
+        for (size_t i = 0; i < doc_.objects.size(); ++i)
+            Place(doc_.objects[i], made_[i].component, form);
+        Apply(&form_, *formClass, f);
+        for (size_t i = 0; i < doc_.objects.size(); ++i)
+            Apply(made_[i].component, *made_[i].cls, doc_.objects[i]);
+        for (const Made& m : made_) {
+            m.component->EndReading();
+            m.component->Loaded();
         }
         form_.EndReading();
         form_.Loaded();
     }
 
 private:
+    struct Made {
+        TComponent* component = nullptr;
+        const TLayoutClass* cls = nullptr;
+    };
+
     [[noreturn]] void Fail(int line, const std::string& message) const
     {
         throw ELayoutError(doc_.source, line, message);
@@ -91,42 +106,41 @@ private:
         Guard(o.line, [&] {
             c = cls->Factory()(&form_);
             c->BeginLoading();
-            made_.push_back(c);
+            made_.push_back({c, cls});
             c->SetName(o.name);
         });
-        byName_[Key(o.name)] = c;
-        classOf_[c] = o.className;
+        byName_[o.name] = {c, cls};
     }
 
-    void Place(const TLayoutObject& o)
+    void Place(const TLayoutObject& o, TComponent* c, const Made& form)
     {
-        TComponent* c = byName_.at(Key(o.name));
         auto* control = dynamic_cast<TControl*>(c);
         if (o.hasBounds && !control)
             Fail(o.line, o.name + " is not a control and has no bounds");
-        TComponent* parent = nullptr;
+        const Made* parent = nullptr;
         if (!o.parent.empty()) {
-            auto it = byName_.find(Key(o.parent));
+            auto it = byName_.find(o.parent);
             if (it == byName_.end())
                 Fail(o.line, "the layout has no component \"" + o.parent + "\" to put " + o.name + " in");
-            parent = it->second;
-            if (parent == c)
+            parent = &it->second;
+            if (parent->component == c)
                 Fail(o.line, o.name + " cannot be its own parent");
         } else if (control) {
-            parent = &form_;
+            parent = &form;
         }
         if (parent) {
-            const TLayoutAdopter* adopt = FindLayoutAdopter(classOf_.at(parent));
+            TComponent* into = parent->component;
+            const TLayoutAdopter* adopt = FindLayoutAdopter(*parent->cls);
             Guard(o.line, [&] {
                 if (adopt) {
-                    (*adopt)(parent, o.parentIndex, c);
+                    (*adopt)(into, o.parentIndex, c);
                     return;
                 }
-                auto* container = dynamic_cast<TWinControl*>(parent);
+                auto* container = dynamic_cast<TWinControl*>(into);
                 if (!control || !container)
-                    throw ELayoutValueError(o.name + " cannot go into " + parent->Name());
+                    throw ELayoutValueError(o.name + " cannot go into " + into->Name());
                 if (o.parentIndex >= 0)
-                    throw ELayoutValueError(parent->Name() + " has no pages");
+                    throw ELayoutValueError(into->Name() + " has no pages");
                 control->SetParent(container);
             });
         }
@@ -134,12 +148,12 @@ private:
             control->SetBounds(o.bounds[0], o.bounds[1], o.bounds[2], o.bounds[3]);
     }
 
-    void Apply(TComponent* c, const std::string& className, const TLayoutObject& o)
+    void Apply(TComponent* c, const TLayoutClass& cls, const TLayoutObject& o)
     {
         for (const TLayoutProperty& p : o.properties) {
-            const TLayoutSetter* setter = FindLayoutProperty(className, p.name);
+            const TLayoutSetter* setter = FindLayoutProperty(cls, p.name);
             if (!setter)
-                Fail(p.line, className + " has no property " + p.name);
+                Fail(p.line, cls.Name() + " has no property " + p.name);
             Guard(p.line, [&] {
                 try {
                     (*setter)(c, p.value, *this);
@@ -153,10 +167,8 @@ private:
     TForm& form_;
     const TLayoutDocument& doc_;
     const TLayoutHandlers& handlers_;
-    std::string formClass_;
-    std::map<std::string, TComponent*> byName_;
-    std::map<const TComponent*, std::string> classOf_;
-    std::vector<TComponent*> made_;
+    std::map<std::string, Made, NameLess> byName_;
+    std::vector<Made> made_;
 };
 
 } // namespace

@@ -9,14 +9,15 @@ namespace vcl {
 
 namespace {
 
+// Names are ASCII, whatever the locale.
 bool IsNameStart(char c)
 {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 bool IsNameChar(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    return IsNameStart(c) || (c >= '0' && c <= '9');
 }
 
 // One line of the layout, read from left to right.
@@ -181,6 +182,8 @@ TLayoutObject ReadObject(LineReader& r, int number, bool isForm)
 {
     TLayoutObject object;
     object.line = number;
+    // Most components set a few properties: one allocation for them.
+    object.properties.reserve(8);
     if (isForm && !r.AcceptWord("form"))
         r.Fail("a layout starts with \"form NAME: CLASS\"");
     object.name = r.Name(isForm ? "the form's name" : "a component name");

@@ -71,25 +71,32 @@ const TLayoutClass* FindLayoutClass(const std::string& name)
     return it == Classes().end() ? nullptr : it->second.get();
 }
 
-const TLayoutSetter* FindLayoutProperty(const std::string& className, const std::string& property)
+const TLayoutClass* TLayoutClass::BaseClass() const
+{
+    if (!baseClass_ && !base_.empty())
+        baseClass_ = FindLayoutClass(base_);
+    return baseClass_;
+}
+
+const TLayoutSetter* FindLayoutProperty(const TLayoutClass& cls, const std::string& property)
 {
     // The chain of bases is short; a loop in it is cut off.
-    const TLayoutClass* cls = FindLayoutClass(className);
-    for (int depth = 0; cls && depth < 32; ++depth) {
-        if (const TLayoutSetter* setter = cls->FindOwnProperty(property))
+    const TLayoutClass* c = &cls;
+    for (int depth = 0; c && depth < 32; ++depth) {
+        if (const TLayoutSetter* setter = c->FindOwnProperty(property))
             return setter;
-        cls = cls->Base().empty() ? nullptr : FindLayoutClass(cls->Base());
+        c = c->BaseClass();
     }
     return nullptr;
 }
 
-const TLayoutAdopter* FindLayoutAdopter(const std::string& className)
+const TLayoutAdopter* FindLayoutAdopter(const TLayoutClass& cls)
 {
-    const TLayoutClass* cls = FindLayoutClass(className);
-    for (int depth = 0; cls && depth < 32; ++depth) {
-        if (cls->Adopter())
-            return &cls->Adopter();
-        cls = cls->Base().empty() ? nullptr : FindLayoutClass(cls->Base());
+    const TLayoutClass* c = &cls;
+    for (int depth = 0; c && depth < 32; ++depth) {
+        if (c->Adopter())
+            return &c->Adopter();
+        c = c->BaseClass();
     }
     return nullptr;
 }

@@ -76,6 +76,8 @@ public:
 
     const std::string& Name() const { return name_; }
     const std::string& Base() const { return base_; }
+    // The registered class of that name; nullptr while there is none.
+    const TLayoutClass* BaseClass() const;
     const TLayoutFactory& Factory() const { return create_; }
     const TLayoutAdopter& Adopter() const { return adopt_; }
     const TLayoutSetter* FindOwnProperty(const std::string& name) const;
@@ -142,6 +144,8 @@ private:
     TLayoutFactory create_;
     TLayoutAdopter adopt_;
     std::map<std::string, TLayoutSetter> properties_;
+    // Found at the first look-up; classes live as long as the program.
+    mutable const TLayoutClass* baseClass_ = nullptr;
 };
 
 // Registers (or returns the registered) class; factory null for a class
@@ -155,9 +159,9 @@ TLayoutClass& RegisterLayoutClass(const std::string& name, const std::string& ba
 // nullptr for a class nobody registered.
 const TLayoutClass* FindLayoutClass(const std::string& name);
 // The setter of a property of the class or of one of its bases.
-const TLayoutSetter* FindLayoutProperty(const std::string& className, const std::string& property);
+const TLayoutSetter* FindLayoutProperty(const TLayoutClass& cls, const std::string& property);
 // Where children of that class go, from the class or its bases.
-const TLayoutAdopter* FindLayoutAdopter(const std::string& className);
+const TLayoutAdopter* FindLayoutAdopter(const TLayoutClass& cls);
 
 // The class library's own classes; called once before the first look-up.
 void RegisterStandardLayoutClasses();
