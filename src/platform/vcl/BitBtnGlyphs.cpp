@@ -4,7 +4,10 @@
 #include "platform/vcl/Canvas.h"
 #include "platform/vcl/Color.h"
 
+#include "platform/gdi/Bitmap.h"
+
 #include <array>
+#include <optional>
 
 namespace vcl {
 
@@ -70,13 +73,26 @@ void Paint(const TArt& art, TBitmap& bitmap)
 {
     bitmap.SetSize(2 * kCell, kCell);
     TCanvas* canvas = bitmap.Canvas();
+    // The canvas sets the first pixel of each key, in the bitmap's depth;
+    // the others of that key are copies of it.
+    std::array<std::optional<gdi::Pixel>, 256> stored{};
+    gdi::Bitmap* pixels = nullptr;
     for (int y = 0; y < kCell; ++y) {
         const char* row = art[static_cast<size_t>(y)];
         int x = 0;
         for (size_t i = 0; row[i] && x < 2 * kCell; ++i) {
             if (row[i] == ' ')
                 continue;
-            canvas->SetPixels(x++, y, ColorOfKey(row[i]));
+            std::optional<gdi::Pixel>& pixel = stored[static_cast<unsigned char>(row[i])];
+            if (pixel && pixels) {
+                pixels->Row(y)[x] = *pixel;
+            } else {
+                canvas->SetPixels(x, y, ColorOfKey(row[i]));
+                pixels = bitmap.PixelData();
+                if (pixels)
+                    pixel = pixels->At(x, y);
+            }
+            ++x;
         }
     }
 }
