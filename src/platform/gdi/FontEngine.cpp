@@ -227,6 +227,9 @@ struct FontEngine::Impl {
         FaceDesign design;
     };
     std::map<std::tuple<std::string, bool, bool>, std::optional<FaceFile>> lookups;
+    // The installed faces of each family asked for, gathered once for all
+    // its styles: gathering reads every installed face.
+    std::map<std::string, FcFontSet*> families;
     std::map<std::pair<std::string, int>, std::unique_ptr<OpenFace>> faces;
 
     using InstanceKey = std::tuple<std::string, int, int, int, int, int, bool, bool, bool, int>;
@@ -396,7 +399,10 @@ FcConfig* FontEngine::Impl::LoadFontDirectories()
 
 FcFontSet* FontEngine::Impl::FacesOfFamily(const char* family)
 {
-    FcFontSet* faces = FcFontSetCreate();
+    FcFontSet*& faces = families[family];
+    if (faces)
+        return faces;
+    faces = FcFontSetCreate();
     FcFontSet* all = FcConfigGetFonts(config, FcSetSystem);
     for (int i = 0; faces && all && i < all->nfont; ++i) {
         FcPattern* font = all->fonts[i];
@@ -430,8 +436,6 @@ std::optional<FaceFile> FontEngine::Impl::FindFile(const char* family, bool bold
     FcResult result = FcResultNoMatch;
     FcFontSet* faces = FacesOfFamily(family);
     FcPattern* match = faces && faces->nfont > 0 ? FcFontSetMatch(config, &faces, 1, pattern, &result) : nullptr;
-    if (faces)
-        FcFontSetDestroy(faces);
     FcPatternDestroy(pattern);
     if (!match)
         return std::nullopt;
@@ -522,6 +526,11 @@ FontEngine& FontEngine::Instance()
         {
             Impl& impl = *engine->impl_;
             std::lock_guard lock(impl.mutex);
+            for (auto& [family, faces] : impl.families) {
+                if (faces)
+                    FcFontSetDestroy(faces);
+            }
+            impl.families.clear();
             if (impl.config)
                 FcConfigDestroy(impl.config);
             impl.config = nullptr;
