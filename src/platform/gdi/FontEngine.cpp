@@ -260,7 +260,8 @@ namespace {
 // The glyphs of one face at one pixel size, shared by the instances that
 // draw them alike (they differ only in turn, encoding or nominal weight).
 // Measuring a character hints it; the hinted outline is kept until the
-// character is drawn, so that drawing does not load and hint it again.
+// character is drawn, so that drawing does not load and hint it again; the
+// glyph drawn is kept once for all the instances.
 class FreeTypeGlyphSource final : public GlyphSource {
 public:
     FreeTypeGlyphSource(std::mutex& mutex, FT_Face face, FT_Size size, bool syntheticBold, bool syntheticItalic)
@@ -279,6 +280,38 @@ public:
     Glyph Render(char32_t ch) override
     {
         std::lock_guard lock(mutex_);
+        if (auto it = kept_.find(ch); it != kept_.end())
+            return *it->second;
+        return RenderNew(ch);
+    }
+
+    const Glyph* Kept(char32_t ch) override
+    {
+        std::lock_guard lock(mutex_);
+        std::unique_ptr<Glyph>& kept = kept_[ch];
+        if (!kept)
+            kept = std::make_unique<Glyph>(RenderNew(ch));
+        return kept.get();
+    }
+
+    // The hinted outline's advance, as Render gives it, without the bitmap.
+    int Advance(char32_t ch) override
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = advances_.find(ch); it != advances_.end())
+            return it->second;
+        int advance = Glyph{}.advance;
+        FT_Glyph outline = nullptr;
+        if (LoadOutline(ch, advance, outline) && outline)
+            outlines_.emplace(ch, outline);
+        advances_.emplace(ch, advance);
+        return advance;
+    }
+
+private:
+    // The character drawn from its kept outline, or loaded (mutex_ held).
+    Glyph RenderNew(char32_t ch)
+    {
         Glyph g;
         FT_Glyph outline = nullptr;
         if (auto it = outlines_.find(ch); it != outlines_.end()) {
@@ -298,21 +331,6 @@ public:
         return g;
     }
 
-    // The hinted outline's advance, as Render gives it, without the bitmap.
-    int Advance(char32_t ch) override
-    {
-        std::lock_guard lock(mutex_);
-        if (auto it = advances_.find(ch); it != advances_.end())
-            return it->second;
-        int advance = Glyph{}.advance;
-        FT_Glyph outline = nullptr;
-        if (LoadOutline(ch, advance, outline) && outline)
-            outlines_.emplace(ch, outline);
-        advances_.emplace(ch, advance);
-        return advance;
-    }
-
-private:
     // The character's advance and hinted outline, slanted when the italic is
     // made; false if it cannot be loaded (mutex_ held).
     bool LoadOutline(char32_t ch, int& advance, FT_Glyph& outline)
@@ -352,6 +370,7 @@ private:
     bool syntheticItalic_;
     std::unordered_map<char32_t, int> advances_;      // every character measured
     std::unordered_map<char32_t, FT_Glyph> outlines_; // measured, not drawn yet
+    std::unordered_map<char32_t, std::unique_ptr<Glyph>> kept_; // drawn by an instance
 };
 
 } // namespace

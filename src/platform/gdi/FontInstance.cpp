@@ -56,7 +56,14 @@ const Glyph& FontInstance::GlyphOf(uint8_t byte) const
     std::lock_guard lock(renderMutex_);
     if (const Glyph* g = slots_[byte].load(std::memory_order_relaxed))
         return *g;
-    glyphs_[byte] = std::make_unique<Glyph>(Turn(RenderUnturned(ToUnicode(encoding_, byte)), quarterTurns_));
+    const char32_t ch = ToUnicode(encoding_, byte);
+    const Glyph* kept = source_ ? source_->Kept(ch) : nullptr;
+    if (kept && kept->advance >= 0 && quarterTurns_ == 0) {
+        slots_[byte].store(kept, std::memory_order_release);
+        return *kept;
+    }
+    glyphs_[byte] = std::make_unique<Glyph>(Turn(kept ? *kept : RenderUnturned(ch), quarterTurns_));
+    glyphs_[byte]->advance = std::max(glyphs_[byte]->advance, 0);
     slots_[byte].store(glyphs_[byte].get(), std::memory_order_release);
     return *glyphs_[byte];
 }

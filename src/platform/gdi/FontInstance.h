@@ -26,6 +26,10 @@ public:
     // The advance Render would give, for sources that can tell it without
     // drawing the glyph.
     virtual int Advance(char32_t ch) { return Render(ch).advance; }
+    // The glyph Render gives, rendered once and kept for as long as the
+    // source lives, so that the instances it serves need no copies of their
+    // own; null from sources that keep nothing.
+    virtual const Glyph* Kept(char32_t /*ch*/) { return nullptr; }
 };
 
 // Where underline and strike-out lie, in pixel rows relative to the baseline
@@ -77,7 +81,7 @@ private:
     mutable std::mutex renderMutex_;
     std::shared_ptr<GlyphSource> source_; // shared by instances that draw alike
     mutable std::array<std::atomic<const Glyph*>, 256> slots_{};
-    mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_;
+    mutable std::array<std::unique_ptr<Glyph>, 256> glyphs_; // those the source does not keep
     mutable std::array<std::atomic<int>, 256> advances_; // -1: not learnt yet
 };
 
