@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -20,12 +21,27 @@ std::string TObject::ClassName() const
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+namespace {
+
+template <class Index>
+auto IndexAt(Index& index, win::UINT msg)
+{
+    return std::lower_bound(index.begin(), index.end(), msg, [](const auto& e, win::UINT m) { return e.first < m; });
+}
+
+} // namespace
+
+const TObject::Slot* TObject::Handlers::Find(win::UINT msg) const
+{
+    auto it = IndexAt(byMessage, msg);
+    return it != byMessage.end() && it->first == msg ? &slots[it->second] : nullptr;
+}
+
 void TObject::Dispatch(TMessage& msg)
 {
     if (handlers_) {
-        auto it = handlers_->byMessage.find(msg.Msg);
-        if (it != handlers_->byMessage.end() && !it->second.empty()) {
-            DispatchAt(msg, it->second.size() - 1);
+        if (const Slot* slot = handlers_->Find(msg.Msg)) {
+            DispatchAt(msg, slot->Count() - 1);
             return;
         }
     }
@@ -36,17 +52,26 @@ void TObject::DefaultHandler(TMessage&) {}
 
 void TObject::SetMessageHandler(win::UINT msg, TMessageHandler handler)
 {
-    if (!handlers_)
+    if (!handlers_) {
+        // A control registers a dozen or so as it is made.
         handlers_ = std::make_shared<Handlers>();
-    handlers_->byMessage[msg].push_back(std::move(handler));
+        handlers_->slots.reserve(16);
+        handlers_->byMessage.reserve(16);
+    }
+    Handlers& h = *handlers_;
+    auto it = IndexAt(h.byMessage, msg);
+    if (it != h.byMessage.end() && it->first == msg) {
+        h.slots[it->second].more.push_back(std::move(handler));
+        return;
+    }
+    // The slot first: an index entry never points past the slots.
+    h.slots.push_back(Slot{msg, std::move(handler), {}});
+    h.byMessage.insert(it, {msg, static_cast<uint32_t>(h.slots.size() - 1)});
 }
 
 bool TObject::HasMessageHandler(win::UINT msg) const
 {
-    if (!handlers_)
-        return false;
-    auto it = handlers_->byMessage.find(msg);
-    return it != handlers_->byMessage.end() && !it->second.empty();
+    return handlers_ && handlers_->Find(msg);
 }
 
 void TObject::Inherited(TMessage& msg)
@@ -69,7 +94,7 @@ void TObject::Inherited(TMessage& msg)
 void TObject::DispatchAt(TMessage& msg, size_t level)
 {
     // A copy: the handler may register further handlers while it runs.
-    TMessageHandler handler = handlers_->byMessage[msg.Msg][level];
+    TMessageHandler handler = handlers_->Find(msg.Msg)->At(level);
     std::shared_ptr<Handlers> keep = handlers_;
     keep->active.push_back({msg.Msg, level});
     struct Pop {

@@ -10,10 +10,12 @@
 
 #include "platform/vcl/Message.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -56,9 +58,22 @@ private:
         win::UINT msg;
         size_t level;
     };
+    // The handlers of one number, oldest first; most numbers have one.
+    struct Slot {
+        win::UINT msg;
+        TMessageHandler first;
+        std::vector<TMessageHandler> more;
+        size_t Count() const { return 1 + more.size(); }
+        const TMessageHandler& At(size_t level) const { return level == 0 ? first : more[level - 1]; }
+    };
     struct Handlers {
-        std::map<win::UINT, std::vector<TMessageHandler>> byMessage;
+        // In one block, in the order of registration, found through an index
+        // by number: an object registers a dozen handlers as it is made, and
+        // a node for each would cost an allocation each.
+        std::vector<Slot> slots;
+        std::vector<std::pair<win::UINT, uint32_t>> byMessage; // sorted
         std::vector<Frame> active; // handlers running now, innermost last
+        const Slot* Find(win::UINT msg) const;
     };
     // Shared, so that a running handler may free its object: the frame it
     // pops afterwards stays valid.

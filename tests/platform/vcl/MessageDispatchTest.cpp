@@ -102,6 +102,41 @@ TEST(MessageDispatch, AnExceptionLeavesTheResultSetSoFarAndLaterMessagesWork)
     EXPECT_FALSE(d.HasMessageHandler(1027));
 }
 
+TEST(MessageDispatch, ManyNumbersInAnyOrderEachReachTheirOwnHandlers)
+{
+    // More numbers than an object starts with room for, registered out of
+    // order, some twice; one handler registers more while it runs.
+    Base b;
+    const win::UINT numbers[] = {2000, 1030, 15, 1800, 1031, 16, 1500, 1029, 17, 2001, 1028, 18,
+                                 1600, 1027, 19, 1700, 1026, 20, 1900, 1040, 21, 1041, 22, 1042};
+    for (win::UINT n : numbers)
+        b.SetMessageHandler(n, [n](TMessage& m) { m.Result = static_cast<win::LRESULT>(n); });
+    for (win::UINT n : {15u, 1600u, 2001u})
+        b.SetMessageHandler(n, [&b](TMessage& m) {
+            b.Inherited(m);
+            m.Result += 100000;
+        });
+    b.SetMessageHandler(1028, [&b](TMessage& m) {
+        for (win::UINT extra = 3000; extra < 3040; ++extra)
+            b.SetMessageHandler(extra, [extra](TMessage& x) { x.Result = static_cast<win::LRESULT>(extra); });
+        b.Inherited(m);
+    });
+    for (win::UINT n : numbers) {
+        TMessage m{n, 0, 0, 0};
+        b.Dispatch(m);
+        const bool twice = n == 15 || n == 1600 || n == 2001;
+        EXPECT_EQ(m.Result, static_cast<win::LRESULT>(n) + (twice ? 100000 : 0)) << n;
+    }
+    for (win::UINT n : {3000u, 3021u, 3039u, 1025u}) {
+        TMessage m{n, 0, 0, 0};
+        b.Dispatch(m);
+        EXPECT_EQ(m.Result, n == 1025 ? 1 : static_cast<win::LRESULT>(n)) << n;
+    }
+    TMessage none{3040, 0, 0, 0};
+    b.Dispatch(none);
+    EXPECT_EQ(none.Result, -1);
+}
+
 TEST(MessageDispatch, AHandlerMayFreeItsObject)
 {
     auto* d = new Derived;
