@@ -4,6 +4,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gdi {
 
 bool Bitmap::IsValidSize(int64_t width, int64_t height)
@@ -17,16 +21,24 @@ void FillPixels(Pixel* first, size_t count, Pixel value)
         std::memset(first, 0, count * sizeof(Pixel));
         return;
     }
-    // A few pixels one by one, then the filled part copied onto the rest,
-    // doubling each time.
-    const size_t start = std::min<size_t>(count, 16);
-    for (size_t i = 0; i < start; ++i)
-        first[i] = value;
-    for (size_t done = start; done < count;) {
-        const size_t n = std::min(done, count - done);
-        std::memcpy(first + done, first, n * sizeof(Pixel));
-        done += n;
+#if defined(__SSE2__)
+    // Stores only, sixteen pixels at a time: copying filled pixels onward
+    // would read as much memory as it writes.
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i + 4), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i + 8), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i + 12), four);
     }
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(first + i), four);
+    for (; i < count; ++i)
+        first[i] = value;
+#else
+    std::fill_n(first, count, value);
+#endif
 }
 
 Bitmap::Bitmap(int width, int height, BitmapFormat format, UnfilledTag)

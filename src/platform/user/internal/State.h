@@ -14,6 +14,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,7 +120,7 @@ struct LastKey {
 };
 
 struct State {
-    std::map<uintptr_t, std::unique_ptr<WindowRecord>> windows;
+    std::unordered_map<uintptr_t, std::unique_ptr<WindowRecord>> windows; // looked up on every call
     uintptr_t nextHandle = 0x1000;
     std::vector<win::HWND> topLevels; // z-order, front first
     std::vector<std::shared_ptr<ClassRecord>> classes;
