@@ -170,13 +170,12 @@ private:
             static_cast<unsigned char>(key[0]) > 0x7E)
             Fail("a key is one printable character other than '#'");
         KeyPixel& slot = keys_[static_cast<unsigned char>(key[0])];
-        if (slot.given)
+        if (slot.use != KeyPixel::Use::None)
             Fail("key '" + std::string(key) + "' given twice");
         const KeyColor colour = Colour(words[2]);
         // Transparent and inverting pixels are black in the image; the mask,
         // white where transparent, starts black.
-        slot.given = true;
-        slot.transparent = colour.use == KeyColor::Use::Transparent;
+        slot.use = colour.use == KeyColor::Use::Transparent ? KeyPixel::Use::Transparent : KeyPixel::Use::Opaque;
         slot.image = colour.use == KeyColor::Use::Colour ? colour.pixel : gdi::kBlackPixel;
         ++keyCount_;
     }
@@ -238,14 +237,14 @@ private:
         gdi::Pixel* mask = art_.Mask.IsEmpty() ? nullptr : art_.Mask.Row(row_);
         int x = 0;
         for (char c : line) {
-            if (c == ' ' || c == '\t')
-                continue;
             const KeyPixel& key = keys_[static_cast<unsigned char>(c)];
-            if (!key.given)
+            if (key.use == KeyPixel::Use::Blank)
+                continue;
+            if (key.use == KeyPixel::Use::None)
                 Fail(std::string("'") + c + "' is no key");
             if (x < width_) {
                 image[x] = key.image;
-                if (key.transparent)
+                if (key.use == KeyPixel::Use::Transparent)
                     mask[x] = gdi::kWhitePixel;
             }
             ++x;
@@ -261,11 +260,15 @@ private:
     PixelArt art_;
     // What a key character puts into a row; looked up for every pixel.
     struct KeyPixel {
+        // Blanks, which no key can be, set cells apart.
+        enum class Use : uint8_t { None, Blank, Opaque, Transparent } use = Use::None;
         gdi::Pixel image = gdi::kBlackPixel;
-        bool given = false;
-        bool transparent = false;
     };
-    std::array<KeyPixel, 256> keys_{};
+    std::array<KeyPixel, 256> keys_ = [] {
+        std::array<KeyPixel, 256> keys{};
+        keys[' '].use = keys['\t'].use = KeyPixel::Use::Blank;
+        return keys;
+    }();
     int keyCount_ = 0;
     int line_ = 0;
     int row_ = 0;

@@ -5,6 +5,8 @@
 #include "platform/vcl/StringUtils.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace vcl {
 
@@ -53,8 +55,9 @@ TComponent* TComponent::FindComponent(const std::string& name) const
 {
     if (name.empty())
         return nullptr;
+    // Most names differ in length: those are passed over without comparing.
     for (TComponent* c : components_)
-        if (SameText(c->name_, name))
+        if (c->name_.size() == name.size() && SameText(c->name_, name))
             return c;
     return nullptr;
 }
@@ -136,8 +139,18 @@ void TComponent::Notification(TComponent* component, TOperation operation)
     if (components_.empty())
         return;
     // Newest first; a handler may free components, so walk a copy and skip
-    // those that have left meanwhile (looked up only once any has left).
-    std::vector<TComponent*> owned = components_;
+    // those that have left meanwhile (looked up only once any has left). A
+    // short list is copied onto the stack.
+    std::array<TComponent*, 16> shortCopy;
+    std::vector<TComponent*> longCopy;
+    std::span<TComponent* const> owned;
+    if (components_.size() <= shortCopy.size()) {
+        std::copy(components_.begin(), components_.end(), shortCopy.begin());
+        owned = std::span<TComponent* const>(shortCopy.data(), components_.size());
+    } else {
+        longCopy = components_;
+        owned = longCopy;
+    }
     const uint64_t departures = departures_;
     for (auto it = owned.rbegin(); it != owned.rend(); ++it)
         if (departures_ == departures || std::find(components_.begin(), components_.end(), *it) != components_.end())

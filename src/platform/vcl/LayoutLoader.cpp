@@ -5,7 +5,6 @@
 #include "platform/vcl/LayoutRegistry.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -14,14 +13,14 @@ namespace vcl {
 
 namespace {
 
-// Names of components match without regard to case.
+// Names of components (ASCII) match without regard to case.
 struct NameLess {
     using is_transparent = void;
+    static unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
     bool operator()(std::string_view a, std::string_view b) const
     {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-            return std::tolower(x) < std::tolower(y);
-        });
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](unsigned char x, unsigned char y) { return Lower(x) < Lower(y); });
     }
 };
 
