@@ -7,6 +7,7 @@
 #include "platform/vcl/Icon.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,7 +29,7 @@ const char* Directory(PixelArtKind kind)
 constexpr std::string_view kExtension = ".pxt";
 
 // The art, or null when it is missing or cannot be read.
-const PixelArt* TryFind(PixelArtKind kind, std::string_view name)
+std::shared_ptr<const PixelArt> TryFind(PixelArtKind kind, std::string_view name)
 {
     try {
         return FindResourceArt(kind, name);
@@ -44,7 +45,7 @@ void RegisterAll(PixelArtKind kind)
         if (!file.starts_with(directory) || !file.ends_with(kExtension))
             continue;
         std::string_view name = file.substr(directory.size(), file.size() - directory.size() - kExtension.size());
-        const PixelArt* art = TryFind(kind, name);
+        const std::shared_ptr<const PixelArt> art = TryFind(kind, name);
         if (!art)
             continue;
         if (kind == PixelArtKind::Cursor)
@@ -56,32 +57,36 @@ void RegisterAll(PixelArtKind kind)
 
 } // namespace
 
-const PixelArt* FindResourceArt(PixelArtKind kind, std::string_view name)
+std::shared_ptr<const PixelArt> FindResourceArt(PixelArtKind kind, std::string_view name)
 {
-    // The built-in texts never change, and a cursor or glyph is asked for
-    // more than once a run: each is read once, at its first use.
+    // Every cursor and icon is read at start for the window manager and the
+    // program then loads them again: those are kept once read. The built-in
+    // texts never change. A glyph is mostly used once, and is not kept.
     static std::mutex lock;
-    static std::map<std::string, PixelArt, std::less<>> read;
+    static std::map<std::string, std::shared_ptr<const PixelArt>, std::less<>> kept;
+    const bool keep = kind != PixelArtKind::Bitmap;
     std::string path = std::string(Directory(kind)) + std::string(name) + std::string(kExtension);
-    {
+    if (keep) {
         std::lock_guard<std::mutex> guard(lock);
-        if (auto it = read.find(path); it != read.end())
-            return &it->second;
+        if (auto it = kept.find(path); it != kept.end())
+            return it->second;
     }
     std::optional<std::string_view> text = ResourceFile(path);
     if (!text)
         return nullptr;
-    PixelArt art = ParsePixelArt(*text, path);
-    if (art.Kind != kind || art.Name != name)
+    auto art = std::make_shared<const PixelArt>(ParsePixelArt(*text, path));
+    if (art->Kind != kind || art->Name != name)
         throw EPixelArtError(path, 0, "holds another resource than its name says");
-    std::lock_guard<std::mutex> guard(lock);
-    // Entries are never removed, so the pointer stays good.
-    return &read.try_emplace(std::move(path), std::move(art)).first->second;
+    if (keep) {
+        std::lock_guard<std::mutex> guard(lock);
+        kept.try_emplace(std::move(path), art);
+    }
+    return art;
 }
 
 bool LoadResourceBitmap(std::string_view name, vcl::TBitmap& bitmap)
 {
-    const PixelArt* art = TryFind(PixelArtKind::Bitmap, name);
+    const std::shared_ptr<const PixelArt> art = TryFind(PixelArtKind::Bitmap, name);
     if (art)
         PixelArtToBitmap(*art, bitmap);
     return art != nullptr;
@@ -89,7 +94,7 @@ bool LoadResourceBitmap(std::string_view name, vcl::TBitmap& bitmap)
 
 bool LoadResourceIcon(std::string_view name, vcl::TIcon& icon)
 {
-    const PixelArt* art = TryFind(PixelArtKind::Icon, name);
+    const std::shared_ptr<const PixelArt> art = TryFind(PixelArtKind::Icon, name);
     if (art)
         PixelArtToIcon(*art, icon);
     return art != nullptr;
@@ -97,7 +102,7 @@ bool LoadResourceIcon(std::string_view name, vcl::TIcon& icon)
 
 win::HCURSOR LoadResourceCursor(std::string_view name)
 {
-    const PixelArt* art = TryFind(PixelArtKind::Cursor, name);
+    const std::shared_ptr<const PixelArt> art = TryFind(PixelArtKind::Cursor, name);
     return art ? CreatePixelArtCursor(*art) : nullptr;
 }
 

@@ -5,13 +5,14 @@
 
 #include "resources/PixelArt.h"
 
+#include <memory>
 #include <string_view>
 
 namespace zafirel {
 
 // Null when there is no such resource of that kind; a damaged one raises
-// EPixelArtError. The art is read once and kept for the run.
-const PixelArt* FindResourceArt(PixelArtKind kind, std::string_view name);
+// EPixelArtError.
+std::shared_ptr<const PixelArt> FindResourceArt(PixelArtKind kind, std::string_view name);
 
 // False, and the target unchanged, when the resource is missing or damaged.
 bool LoadResourceBitmap(std::string_view name, vcl::TBitmap& bitmap);
