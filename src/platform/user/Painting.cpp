@@ -120,17 +120,6 @@ bool PlaceOf(const IssuedDC& info, DCPlace& place)
     WindowRecord* t = Find(place.top);
     if (!t)
         return false;
-    RECT area = info.wholeWindow ? WindowInTop(*w) : ClientInTop(*w);
-    place.origin = {area.left, area.top};
-    if (!t->surface && !IsShowing(*t)) {
-        // A window that has not been shown yet has no buffer: what is drawn
-        // there now is lost, as on a screen, and the window is painted whole
-        // when it appears. Text can be measured on the DC all the same.
-        static const HBITMAP unshown = gdi::BitmapOfPixels(gdi::Bitmap(1, 1)); // of the screen's depth
-        place.surface = unshown;
-        place.visible = gdi::Region();
-        return true;
-    }
     if (!t->surface)
         ResizeSurface(*t);
     place.surface = t->surface;
@@ -141,6 +130,8 @@ bool PlaceOf(const IssuedDC& info, DCPlace& place)
         OffsetRect(&c, inTop.left, inTop.top);
         Intersect(place.visible, c);
     }
+    RECT area = info.wholeWindow ? WindowInTop(*w) : ClientInTop(*w);
+    place.origin = {area.left, area.top};
     return true;
 }
 

@@ -289,9 +289,9 @@ TEST_F(WindowTest, AWindowShownAfterBeingHiddenLooksAsOneMadeVisible)
 namespace zf::test {
 namespace {
 
-// A window that has never been shown has no buffer yet: a DC taken then
-// measures text as any other, draws nowhere, and draws on the window once
-// it shows, which paints it whole.
+// A DC taken before the window first shows measures text as any other; the
+// window is painted whole when it appears, over whatever was drawn before,
+// and the same DC then draws on it.
 TEST_F(WindowTest, ADCTakenBeforeTheWindowFirstShowsMeasuresAndThenFollowsIt)
 {
     HWND w = CreateTop(WS_POPUP, 10, 10, 120, 70);
@@ -310,7 +310,7 @@ TEST_F(WindowTest, ADCTakenBeforeTheWindowFirstShowsMeasuresAndThenFollowsIt)
 
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     RECT all{0, 0, 120, 70};
-    FillRect(early, &all, red); // lost: nothing shows yet
+    FillRect(early, &all, red); // before the window shows
     ClearLog();
     ShowWindow(w, SW_SHOWNOACTIVATE);
     Pump();
