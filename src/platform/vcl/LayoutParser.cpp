@@ -263,14 +263,14 @@ TLayoutDocument ParseLayout(std::string_view text, const std::string& source)
         }
         if (!current)
             r.Fail("a property line before the form line");
-        TLayoutProperty property;
+        // Read in place; a line that fails fails the whole layout.
+        TLayoutProperty& property = current->properties.emplace_back();
         property.line = number;
         property.name = r.Name("a property name", true);
         r.Expect('=', "'=' after the property name");
         property.value = r.Value();
         if (!r.AtEnd())
             r.Fail("unexpected text after the value");
-        current->properties.push_back(std::move(property));
     }
     if (!haveForm)
         throw ELayoutError(source, number, "the layout has no form line");
