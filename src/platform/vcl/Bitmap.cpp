@@ -296,12 +296,10 @@ void TBitmap::Assign(const TBitmap& source)
 {
     if (&source == this)
         return;
+    // A copy of the pixels as they are, not a blank picture overwritten.
     win::HBITMAP image = nullptr;
-    if (const gdi::Bitmap* from = source.PixelData()) {
-        image = CreateBlank(from->Width(), from->Height(), from->IsMonochrome());
-        if (gdi::Bitmap* to = image ? gdi::BitmapPixels(image) : nullptr)
-            *to = *from;
-    }
+    if (const gdi::Bitmap* from = source.PixelData())
+        image = gdi::BitmapOfPixels(*from);
     Replace(image, source.width_, source.height_, source.monochrome_);
     FreePalette();
     palette_ = CreatePaletteOf(PaletteColors(source.palette_));
