@@ -1,15 +1,14 @@
 #include "platform/vcl/PrinterSpooler.h"
 
+#include "platform/vcl/RuntimeLibrary.h"
 #include "platform/vcl/StringUtils.h"
 
 #include "platform/kernel/Cp1252.h"
 
 #include <cups/cups.h>
-#include <dlfcn.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <type_traits>
 
 namespace vcl {
 
@@ -37,14 +36,11 @@ struct TCupsLibrary {
 private:
     static const TCupsLibrary* Load()
     {
-        void* lib = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        void* lib = OpenRuntimeLibrary("libcups.so.2");
         if (!lib)
             return nullptr;
         static TCupsLibrary cups;
-        auto find = [lib](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
-            return fn != nullptr;
-        };
+        auto find = [lib](auto& fn, const char* name) { return FindFunction(lib, fn, name); };
         if (!(find(cups.GetDests, "cupsGetDests") && find(cups.FreeDests, "cupsFreeDests")
               && find(cups.GetOption, "cupsGetOption") && find(cups.AddOption, "cupsAddOption")
               && find(cups.FreeOptions, "cupsFreeOptions") && find(cups.PrintFile, "cupsPrintFile")

@@ -1,13 +1,13 @@
 #include "platform/vcl/PrinterPdf.h"
 
 #include "platform/vcl/PageInk.h"
+#include "platform/vcl/RuntimeLibrary.h"
 
 #include "platform/gdi/Bitmap.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -67,13 +67,12 @@ public:
 private:
     static const TCairoLibrary* Load()
     {
-        void* lib = ::dlopen("libcairo.so.2", RTLD_NOW | RTLD_LOCAL);
+        void* lib = OpenRuntimeLibrary("libcairo.so.2");
         if (!lib)
             return nullptr;
         static TCairoLibrary cairo;
         bool found = true;
-#define ZF_CAIRO_FIND(name) \
-    found = found && (cairo.name = reinterpret_cast<decltype(cairo.name)>(::dlsym(lib, "cairo_" #name)));
+#define ZF_CAIRO_FIND(name) found = found && FindFunction(lib, cairo.name, "cairo_" #name);
         ZF_CAIRO_FUNCTIONS(ZF_CAIRO_FIND)
 #undef ZF_CAIRO_FIND
         return found ? &cairo : nullptr;
