@@ -83,9 +83,17 @@ const Region& DeviceContext::EffectiveClip() const
     if (clipValid_)
         return clip_;
     const Bitmap* target = Target();
-    clip_ = target ? Region::FromRect({0, 0, target->Width(), target->Height()}) : Region();
-    if (visible_)
-        clip_ = Region::Combine(clip_, *visible_, RegionOp::And);
+    const win::RECT all = target ? win::RECT{0, 0, target->Width(), target->Height()} : win::RECT{};
+    if (visible_) {
+        // A window's visible part lies in its back buffer: then it is the clip.
+        const win::RECT b = visible_->Bounds();
+        if (visible_->IsEmpty() || (b.left >= all.left && b.top >= all.top && b.right <= all.right && b.bottom <= all.bottom))
+            clip_ = target ? *visible_ : Region();
+        else
+            clip_ = Region::Combine(Region::FromRect(all), *visible_, RegionOp::And);
+    } else {
+        clip_ = Region::FromRect(all);
+    }
     if (state_.clip) {
         Region appClip = *state_.clip;
         appClip.Offset(deviceOrigin_.x, deviceOrigin_.y);

@@ -22,21 +22,41 @@ void ClipBand(Bitmap& target, const std::vector<Region::Band>& clip, size_t& fir
 {
     while (firstClip < clip.size() && clip[firstClip].y2 <= y1)
         ++firstClip;
+    if (spans.empty())
+        return;
+    const int left = spans.front().x1 + dx;
+    const int right = spans.back().x2 + dx;
     for (size_t k = firstClip; k < clip.size() && clip[k].y1 < y2; ++k) {
         const Region::Band& c = clip[k];
         const int top = std::max(y1, c.y1);
         const int bottom = std::min(y2, c.y2);
+        // Only the clip's spans between the first span's left and the last
+        // span's right can meet them; a clip of many windows has many spans.
+        const auto from = std::partition_point(c.spans.begin(), c.spans.end(),
+                                               [left](const Region::Span& s) { return s.x2 <= left; });
+        const auto to = std::partition_point(from, c.spans.end(), [right](const Region::Span& s) { return s.x1 < right; });
+        if (from == to)
+            continue;
+        if (spans.size() == 1 && to - from == 1) {
+            // One run for every row of the band.
+            const int x1 = std::max(left, from->x1);
+            const int x2 = std::min(right, from->x2);
+            for (int y = top; y < bottom; ++y)
+                f(target.Row(y), x1, x2, y);
+            continue;
+        }
         for (int y = top; y < bottom; ++y) {
             Pixel* row = target.Row(y);
             // Both span lists are sorted and disjoint: walk them side by side.
-            size_t i = 0, j = 0;
-            while (i < spans.size() && j < c.spans.size()) {
+            size_t i = 0;
+            auto j = from;
+            while (i < spans.size() && j != to) {
                 const int a1 = spans[i].x1 + dx, a2 = spans[i].x2 + dx;
-                const int x1 = std::max(a1, c.spans[j].x1);
-                const int x2 = std::min(a2, c.spans[j].x2);
+                const int x1 = std::max(a1, j->x1);
+                const int x2 = std::min(a2, j->x2);
                 if (x1 < x2)
                     f(row, x1, x2, y);
-                if (a2 < c.spans[j].x2)
+                if (a2 < j->x2)
                     ++i;
                 else
                     ++j;

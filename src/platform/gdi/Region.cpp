@@ -228,7 +228,9 @@ bool Region::IntersectsRect(const win::RECT& r) const
     if (r.left >= r.right || r.top >= r.bottom)
         return false;
     for (const Band& band : bands_) {
-        if (band.y2 <= r.top || band.y1 >= r.bottom)
+        if (band.y1 >= r.bottom)
+            break; // the bands below lie lower still
+        if (band.y2 <= r.top)
             continue;
         for (const Span& s : band.spans)
             if (s.x1 < r.right && s.x2 > r.left)

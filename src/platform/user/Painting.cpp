@@ -44,13 +44,21 @@ RECT ClientInTop(const WindowRecord& w)
     return {o.x + w.client.left, o.y + w.client.top, o.x + w.client.right, o.y + w.client.bottom};
 }
 
+// Both leave the region as it is when the rectangle would change nothing:
+// most of a window's siblings lie beside it, not over it.
 void Subtract(gdi::Region& r, const RECT& rect)
 {
-    r = gdi::Region::Combine(r, gdi::Region::FromRect(rect), gdi::RegionOp::Diff);
+    if (r.IntersectsRect(rect))
+        r = gdi::Region::Combine(r, gdi::Region::FromRect(rect), gdi::RegionOp::Diff);
 }
 
 void Intersect(gdi::Region& r, const RECT& rect)
 {
+    if (r.IsEmpty())
+        return;
+    const RECT b = r.Bounds();
+    if (rect.left <= b.left && rect.top <= b.top && rect.right >= b.right && rect.bottom >= b.bottom)
+        return;
     r = gdi::Region::Combine(r, gdi::Region::FromRect(rect), gdi::RegionOp::And);
 }
 

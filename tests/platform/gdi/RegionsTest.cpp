@@ -271,8 +271,8 @@ TEST(Clipping, PaintingVisitsTheClippedPixelsInOrder)
         }
         return r;
     };
-    for (int round = 0; round < 100; ++round) {
-        const gdi::Region clip = randomRegion(1 + round % 7);
+    for (int round = 0; round < 200; ++round) {
+        const gdi::Region clip = randomRegion(1 + round % 13);
         HRGN h = CreateRectRgn(0, 0, 0, 0);
         for (const RECT& r : clip.Rects()) {
             HRGN piece = CreateRectRgn(r.left, r.top, r.right, r.bottom);
