@@ -48,10 +48,10 @@ bool ReadListFile(vcl::TFileStream& file, TSearchList& list)
     const int64_t tree = U32At(header + 6);
     if (n < 1 || n > kMaxPositions || kHeaderSize + 3 * n > tree || tree > size)
         return false;
-    list.Index.SetSize(3 * n);
+    list.Index.SetSizeUnfilled(3 * n); // read over whole, or the list is dropped
     file.ReadBuffer(list.Index.Memory(), static_cast<int32_t>(3 * n));
     const int64_t treeBytes = std::min(size - tree, kMaxTreeBytes);
-    list.Tree.SetSize(treeBytes);
+    list.Tree.SetSizeUnfilled(treeBytes);
     if (treeBytes > 0) {
         file.SetPosition(tree);
         file.ReadBuffer(list.Tree.Memory(), static_cast<int32_t>(treeBytes));

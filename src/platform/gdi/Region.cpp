@@ -11,18 +11,20 @@ namespace {
 int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
 
-std::vector<Region::Span> CombineSpans(std::span<const Region::Span> a, std::span<const Region::Span> b, RegionOp op)
+// The spans of a combined with those of b, into out; xs is room for the
+// sweep. Both are cleared first, so that one pair serves every band.
+void CombineSpans(std::span<const Region::Span> a, std::span<const Region::Span> b, RegionOp op, std::vector<int>& xs,
+                  std::vector<Region::Span>& out)
 {
     // Sweep the x breakpoints of both; inside-ness of each side flips at them.
-    std::vector<int> xs;
-    xs.reserve((a.size() + b.size()) * 2);
+    xs.clear();
+    out.clear();
     for (const auto& s : a)
         xs.push_back(s.x1), xs.push_back(s.x2);
     for (const auto& s : b)
         xs.push_back(s.x1), xs.push_back(s.x2);
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    std::vector<Region::Span> out;
     size_t ia = 0, ib = 0;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
         const int x = xs[i];
@@ -47,7 +49,6 @@ std::vector<Region::Span> CombineSpans(std::span<const Region::Span> a, std::spa
         else
             out.push_back({x, xs[i + 1]});
     }
-    return out;
 }
 
 struct Crossing {
@@ -68,15 +69,17 @@ void Region::AppendBand(int y1, int y2, std::vector<Span>&& spans)
     bands_.push_back({y1, y2, std::move(spans)});
 }
 
-void Region::AppendRow(int y, std::span<const Span> spans)
+void Region::AppendRow(int y, std::span<const Span> spans) { AppendBandCopy(y, y + 1, spans); }
+
+void Region::AppendBandCopy(int y1, int y2, std::span<const Span> spans)
 {
-    if (spans.empty())
+    if (spans.empty() || y1 >= y2)
         return;
-    if (!bands_.empty() && bands_.back().y2 == y && std::ranges::equal(bands_.back().spans, spans)) {
-        bands_.back().y2 = y + 1;
+    if (!bands_.empty() && bands_.back().y2 == y1 && std::ranges::equal(bands_.back().spans, spans)) {
+        bands_.back().y2 = y2;
         return;
     }
-    bands_.push_back({y, y + 1, std::vector<Span>(spans.begin(), spans.end())});
+    bands_.push_back({y1, y2, std::vector<Span>(spans.begin(), spans.end())});
 }
 
 Region Region::FromRect(const win::RECT& r)
@@ -185,12 +188,16 @@ Region Region::Combine(const Region& a, const Region& b, RegionOp op)
                          std::min(ra.spans[0].x2, rb.spans[0].x2), std::min(ra.y2, rb.y2)});
     }
     std::vector<int> ys;
+    ys.reserve((a.bands_.size() + b.bands_.size()) * 2);
     for (const auto* r : {&a, &b})
         for (const Band& band : r->bands_)
             ys.push_back(band.y1), ys.push_back(band.y2);
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
     Region out;
+    out.bands_.reserve(ys.size());
+    std::vector<int> xs;
+    std::vector<Span> spans;
     size_t ia = 0, ib = 0;
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         const int y = ys[i];
@@ -203,7 +210,8 @@ Region Region::Combine(const Region& a, const Region& b, RegionOp op)
             sa = a.bands_[ia].spans;
         if (ib < b.bands_.size() && b.bands_[ib].y1 <= y)
             sb = b.bands_[ib].spans;
-        out.AppendBand(y, ys[i + 1], CombineSpans(sa, sb, op));
+        CombineSpans(sa, sb, op, xs, spans);
+        out.AppendBandCopy(y, ys[i + 1], spans);
     }
     return out;
 }

@@ -69,6 +69,7 @@ public:
 
 private:
     void AppendBand(int y1, int y2, std::vector<Span>&& spans);
+    void AppendBandCopy(int y1, int y2, std::span<const Span> spans);
 
     std::vector<Band> bands_; // sorted by y, disjoint
 };

@@ -10,6 +10,7 @@
 #include "platform/gdi/BmpFile.h"
 #include "platform/gdi/DcAttributes.h"
 #include "platform/gdi/Objects.h"
+#include "platform/kernel/UnsetAllocator.h"
 #include "platform/gdi/Palettes.h"
 #include "platform/gdi/Shapes.h"
 
@@ -41,7 +42,7 @@ std::optional<gdi::DecodedBmp> DecodeFromStream(TStream& stream, int64_t size, c
         memory->SetPosition(at + size);
         return bmp;
     }
-    std::vector<uint8_t> data(static_cast<size_t>(size));
+    std::vector<uint8_t, kernel::UnsetAllocator<uint8_t>> data(static_cast<size_t>(size)); // read over whole
     stream.ReadBuffer(data.data(), static_cast<int32_t>(size));
     return decode(std::span<const uint8_t>(data));
 }

@@ -82,12 +82,23 @@ void TMemoryStream::LoadFromStream(TStream& source)
 {
     source.SetPosition(0);
     int64_t size = source.Size();
-    SetSize(size);
+    // Every byte is read over, so the memory is not cleared first; what a
+    // failed read leaves unread is.
+    SetSizeUnfilled(size);
     position_ = 0;
-    for (int64_t done = 0; done < size;) {
-        auto n = static_cast<int32_t>(std::min<int64_t>(size - done, kChunk));
-        source.ReadBuffer(data_.data() + done, n);
-        done += n;
+    int64_t done = 0;
+    try {
+        while (done < size) {
+            auto n = static_cast<int32_t>(std::min<int64_t>(size - done, kChunk));
+            const int32_t got = source.Read(data_.data() + done, n);
+            if (got > 0)
+                done += std::min(got, n);
+            if (got != n)
+                throw EReadError("Stream read error");
+        }
+    } catch (...) {
+        std::memset(data_.data() + done, 0, static_cast<size_t>(size - done));
+        throw;
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -105,6 +107,42 @@ TEST(MemoryStream, CopyFromAndLoadFromStream)
     loaded.LoadFromStream(source);
     EXPECT_EQ(Contents(loaded), "0123456789");
     EXPECT_EQ(loaded.Position(), 0);
+}
+
+// A source that ends before the size it gives (a file cut short while it is
+// read) raises; the stream then holds what was read and zeros after it, never
+// the bytes its memory held before.
+TEST(MemoryStream, LoadingFromAShortSourceRaisesAndLeavesZerosAfterWhatWasRead)
+{
+    // Gives its six bytes, then nothing, though it says it holds 100,000.
+    class ShortSource : public TStream {
+    public:
+        int32_t Read(void* buffer, int32_t count) override
+        {
+            const int32_t n = std::max(0, std::min(count, 6 - static_cast<int32_t>(at_)));
+            std::memcpy(buffer, "abcdef" + at_, static_cast<size_t>(n));
+            at_ += n;
+            return n;
+        }
+        int32_t Write(const void*, int32_t) override { return 0; }
+        int64_t Seek(int64_t offset, TSeekOrigin origin) override
+        {
+            if (origin == soFromBeginning)
+                at_ = offset;
+            return at_;
+        }
+        int64_t Size() override { return 100000; }
+
+    private:
+        int64_t at_ = 0;
+    };
+    ShortSource source;
+    TMemoryStream loaded;
+    Put(loaded, std::string(100000, 'x'));
+    loaded.SetSize(0);
+    EXPECT_THROW(loaded.LoadFromStream(source), EReadError);
+    ASSERT_EQ(loaded.Size(), 100000);
+    EXPECT_EQ(Contents(loaded), "abcdef" + std::string(100000 - 6, '\0'));
 }
 
 TEST(FileStream, CreateWriteReadAndSeekPastTheEnd)
