@@ -52,9 +52,9 @@ TQVCaptionBar::TQVCaptionBar(TComponent* owner)
     ResetUpdate();
     picture_.OnChange = [this](TObject* sender) { PictureChanged(sender); };
     items_.reserve(5);
-    SetMessageHandler(win::WM_NCCALCSIZE, this, &TQVCaptionBar::WMNcCalcSize);
-    SetMessageHandler(win::WM_ACTIVATE, this, &TQVCaptionBar::WMActivate);
-    SetMessageHandler(win::WM_SIZE, this, &TQVCaptionBar::WMSize);
+    SetMessageHandler<&TQVCaptionBar::WMNcCalcSize>(win::WM_NCCALCSIZE, this);
+    SetMessageHandler<&TQVCaptionBar::WMActivate>(win::WM_ACTIVATE, this);
+    SetMessageHandler<&TQVCaptionBar::WMSize>(win::WM_SIZE, this);
     RegisterInputHandlers();
     SetCaptionStyle(true, Form()->Handle());
     if (!IsLoading()) {

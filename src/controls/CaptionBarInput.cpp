@@ -45,20 +45,20 @@ constexpr int kClickWait = 100; // ms in which a second press makes a double cli
 
 void TQVCaptionBar::RegisterInputHandlers()
 {
-    SetMessageHandler(win::WM_CANCELMODE, this, &TQVCaptionBar::WMCancelMode);
-    SetMessageHandler(win::WM_GETMINMAXINFO, this, &TQVCaptionBar::WMGetMinMaxInfo);
-    SetMessageHandler(win::WM_NCHITTEST, this, &TQVCaptionBar::WMNcHitTest);
-    SetMessageHandler(win::WM_NCMOUSEMOVE, this, &TQVCaptionBar::WMNcMouseMove);
-    SetMessageHandler(win::WM_NCLBUTTONDOWN, this, &TQVCaptionBar::WMNcLButtonDown);
-    SetMessageHandler(win::WM_NCLBUTTONDBLCLK, this, &TQVCaptionBar::WMNcLButtonDblClk);
-    SetMessageHandler(win::WM_KEYUP, this, &TQVCaptionBar::WMKeyWithoutSystemMenu);
-    SetMessageHandler(win::WM_SYSKEYDOWN, this, &TQVCaptionBar::WMKeyWithoutSystemMenu);
-    SetMessageHandler(win::WM_SYSKEYUP, this, &TQVCaptionBar::WMKeyWithoutSystemMenu);
-    SetMessageHandler(win::WM_SYSCHAR, this, &TQVCaptionBar::WMSysChar);
-    SetMessageHandler(win::WM_COMMAND, this, &TQVCaptionBar::WMCommand);
-    SetMessageHandler(win::WM_SYSCOMMAND, this, &TQVCaptionBar::WMSysCommand);
-    SetMessageHandler(win::WM_MOUSEMOVE, this, &TQVCaptionBar::WMMouseMove);
-    SetMessageHandler(win::WM_LBUTTONUP, this, &TQVCaptionBar::WMLButtonUp);
+    SetMessageHandler<&TQVCaptionBar::WMCancelMode>(win::WM_CANCELMODE, this);
+    SetMessageHandler<&TQVCaptionBar::WMGetMinMaxInfo>(win::WM_GETMINMAXINFO, this);
+    SetMessageHandler<&TQVCaptionBar::WMNcHitTest>(win::WM_NCHITTEST, this);
+    SetMessageHandler<&TQVCaptionBar::WMNcMouseMove>(win::WM_NCMOUSEMOVE, this);
+    SetMessageHandler<&TQVCaptionBar::WMNcLButtonDown>(win::WM_NCLBUTTONDOWN, this);
+    SetMessageHandler<&TQVCaptionBar::WMNcLButtonDblClk>(win::WM_NCLBUTTONDBLCLK, this);
+    SetMessageHandler<&TQVCaptionBar::WMKeyWithoutSystemMenu>(win::WM_KEYUP, this);
+    SetMessageHandler<&TQVCaptionBar::WMKeyWithoutSystemMenu>(win::WM_SYSKEYDOWN, this);
+    SetMessageHandler<&TQVCaptionBar::WMKeyWithoutSystemMenu>(win::WM_SYSKEYUP, this);
+    SetMessageHandler<&TQVCaptionBar::WMSysChar>(win::WM_SYSCHAR, this);
+    SetMessageHandler<&TQVCaptionBar::WMCommand>(win::WM_COMMAND, this);
+    SetMessageHandler<&TQVCaptionBar::WMSysCommand>(win::WM_SYSCOMMAND, this);
+    SetMessageHandler<&TQVCaptionBar::WMMouseMove>(win::WM_MOUSEMOVE, this);
+    SetMessageHandler<&TQVCaptionBar::WMLButtonUp>(win::WM_LBUTTONUP, this);
 }
 
 bool TQVCaptionBar::OnPressedItem(win::POINT screenPt) const

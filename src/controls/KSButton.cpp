@@ -13,7 +13,7 @@ TKSButton::TKSButton(vcl::TComponent* owner)
     vcl::TControlStyle style = ControlStyle();
     style.Include(vcl::csOpaque);
     SetControlStyle(style);
-    SetMessageHandler(win::WM_SIZE, this, &TKSButton::WMSize);
+    SetMessageHandler<&TKSButton::WMSize>(win::WM_SIZE, this);
 }
 
 template <class Field, class Value>

@@ -105,9 +105,9 @@ T_Main::T_Main(vcl::TComponent* owner) : vcl::TForm(owner)
     LoadResourceIcon("MAINICON", *Icon());
     LoadButtonGlyph(*sbQuizNext, "SBQUIZNEXT");
     LoadButtonGlyph(*sbQuizBeenden, "SBQUIZEND");
-    SetMessageHandler(WM_INSTANCEQUERY, this, &T_Main::WMInstanceQuery);
-    SetMessageHandler(WM_LINKHOVER, this, &T_Main::WMLinkHover);
-    SetMessageHandler(win::WM_GETMINMAXINFO, this, &T_Main::WMGetMinMaxInfo);
+    SetMessageHandler<&T_Main::WMInstanceQuery>(WM_INSTANCEQUERY, this);
+    SetMessageHandler<&T_Main::WMLinkHover>(WM_LINKHOVER, this);
+    SetMessageHandler<&T_Main::WMGetMinMaxInfo>(win::WM_GETMINMAXINFO, this);
     _Main = this;
 }
 

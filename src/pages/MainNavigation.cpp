@@ -67,7 +67,7 @@ void T_Main::AddNavigationHandlers(vcl::TLayoutHandlers& handlers)
     handlers.Add("ubAbbPrevClick", this, &T_Main::ubAbbPrevClick);
     handlers.Add("pmChronikClick", this, &T_Main::pmChronikClick);
     handlers.Add("ubBackMouseUp", this, &T_Main::ubBackMouseUp);
-    SetMessageHandler(WM_VIEWERCOMMAND, this, &T_Main::WMViewerCommand);
+    SetMessageHandler<&T_Main::WMViewerCommand>(WM_VIEWERCOMMAND, this);
 }
 
 void T_Main::GotoFigure(int32_t figure, bool addHistory, bool showTable)

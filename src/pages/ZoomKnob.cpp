@@ -7,7 +7,7 @@ namespace zafirel {
 
 TZoomKnob::TZoomKnob(vcl::TComponent* owner) : vcl::TPanel(owner)
 {
-    SetMessageHandler(win::WM_CAPTURECHANGED, this, &TZoomKnob::WMCaptureChanged);
+    SetMessageHandler<&TZoomKnob::WMCaptureChanged>(win::WM_CAPTURECHANGED, this);
 }
 
 void TZoomKnob::WMCaptureChanged(vcl::TMessage& msg)

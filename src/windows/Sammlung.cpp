@@ -81,7 +81,7 @@ T_Sammlung::T_Sammlung(vcl::TComponent* owner) : vcl::TForm(owner)
     handlers.Add("sbDeleteAllClick", this, &T_Sammlung::sbDeleteAllClick);
     handlers.Add("sbCloseClick", this, &T_Sammlung::sbCloseClick);
     handlers.Add("pmRechtsPopup", this, &T_Sammlung::pmRechtsPopup);
-    SetMessageHandler(win::WM_GETMINMAXINFO, this, &T_Sammlung::WMGetMinMaxInfo);
+    SetMessageHandler<&T_Sammlung::WMGetMinMaxInfo>(win::WM_GETMINMAXINFO, this);
     LoadFormResource(*this, "Sammlung.txt", handlers);
 }
 

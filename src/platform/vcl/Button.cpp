@@ -32,7 +32,7 @@ TButton::TButton(TComponent* owner)
 {
     SetBounds(0, 0, 75, 25);
     SetColor(clBtnFace);
-    SetMessageHandler(win::WM_GETDLGCODE, this, &TButton::WMGetDlgCode);
+    SetMessageHandler<&TButton::WMGetDlgCode>(win::WM_GETDLGCODE, this);
 }
 
 void TButton::SetDefault(bool isDefault)

@@ -14,9 +14,9 @@ TButtonControl::TButtonControl(TComponent* owner)
     // Clicks are the control's own: a release over it, Space.
     SetControlStyle({csCaptureMouse, csDoubleClicks, csOpaque});
     SetTabStop(true);
-    SetMessageHandler(win::WM_SETFOCUS, this, &TButtonControl::WMFocusChanged);
-    SetMessageHandler(win::WM_KILLFOCUS, this, &TButtonControl::WMFocusChanged);
-    SetMessageHandler(win::WM_CAPTURECHANGED, this, &TButtonControl::WMCaptureChanged);
+    SetMessageHandler<&TButtonControl::WMFocusChanged>(win::WM_SETFOCUS, this);
+    SetMessageHandler<&TButtonControl::WMFocusChanged>(win::WM_KILLFOCUS, this);
+    SetMessageHandler<&TButtonControl::WMCaptureChanged>(win::WM_CAPTURECHANGED, this);
 }
 
 void TButtonControl::SetPressed(bool pressed)

@@ -414,7 +414,7 @@ void TControl::RegisterMouseHandlers()
         {win::WM_RBUTTONDBLCLK, mbRight, true}, {win::WM_MBUTTONDBLCLK, mbMiddle, true},
     };
     for (const Press& p : kPresses)
-        SetMessageHandler(p.msg, [this, p](TMessage& m) { HandleButtonDown(m, p.button, p.dbl); });
+        SetMessageHandler(p.msg, [this, button = p.button, dbl = p.dbl](TMessage& m) { HandleButtonDown(m, button, dbl); });
     SetMessageHandler(win::WM_LBUTTONUP, [this](TMessage& m) { HandleButtonUp(m, mbLeft); });
     SetMessageHandler(win::WM_RBUTTONUP, [this](TMessage& m) { HandleButtonUp(m, mbRight); });
     SetMessageHandler(win::WM_MBUTTONUP, [this](TMessage& m) { HandleButtonUp(m, mbMiddle); });

@@ -37,15 +37,15 @@ TCustomEdit::~TCustomEdit()
 
 void TCustomEdit::RegisterEditHandlers()
 {
-    SetMessageHandler(win::WM_SETFOCUS, this, &TCustomEdit::WMSetFocus);
-    SetMessageHandler(win::WM_KILLFOCUS, this, &TCustomEdit::WMKillFocus);
-    SetMessageHandler(win::WM_GETDLGCODE, this, &TCustomEdit::WMGetDlgCode);
-    SetMessageHandler(win::WM_SETTEXT, this, &TCustomEdit::WMSetText);
-    SetMessageHandler(win::WM_GETTEXT, this, &TCustomEdit::WMGetText);
-    SetMessageHandler(win::WM_GETTEXTLENGTH, this, &TCustomEdit::WMGetTextLength);
-    SetMessageHandler(win::WM_SETCURSOR, this, &TCustomEdit::WMSetCursor);
-    SetMessageHandler(win::WM_KEYDOWN, this, &TCustomEdit::WMKeyDown);
-    SetMessageHandler(win::WM_CHAR, this, &TCustomEdit::WMChar);
+    SetMessageHandler<&TCustomEdit::WMSetFocus>(win::WM_SETFOCUS, this);
+    SetMessageHandler<&TCustomEdit::WMKillFocus>(win::WM_KILLFOCUS, this);
+    SetMessageHandler<&TCustomEdit::WMGetDlgCode>(win::WM_GETDLGCODE, this);
+    SetMessageHandler<&TCustomEdit::WMSetText>(win::WM_SETTEXT, this);
+    SetMessageHandler<&TCustomEdit::WMGetText>(win::WM_GETTEXT, this);
+    SetMessageHandler<&TCustomEdit::WMGetTextLength>(win::WM_GETTEXTLENGTH, this);
+    SetMessageHandler<&TCustomEdit::WMSetCursor>(win::WM_SETCURSOR, this);
+    SetMessageHandler<&TCustomEdit::WMKeyDown>(win::WM_KEYDOWN, this);
+    SetMessageHandler<&TCustomEdit::WMChar>(win::WM_CHAR, this);
     SetMessageHandler(win::WM_CUT, [this](TMessage&) { CutToClipboard(); });
     SetMessageHandler(win::WM_COPY, [this](TMessage&) { CopyToClipboard(); });
     SetMessageHandler(win::WM_PASTE, [this](TMessage&) { PasteFromClipboard(); });

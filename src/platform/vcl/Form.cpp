@@ -64,10 +64,10 @@ TForm::TForm(TComponent* owner)
     SetVisible(false);
     SetBounds(0, 0, 320, 240);
     SetColor(clBtnFace);
-    SetMessageHandler(win::WM_CLOSE, this, &TForm::WMClose);
-    SetMessageHandler(win::WM_ACTIVATE, this, &TForm::WMActivate);
-    SetMessageHandler(win::WM_ACTIVATEAPP, this, &TForm::WMActivateApp);
-    SetMessageHandler(win::WM_SIZE, this, &TForm::WMSize);
+    SetMessageHandler<&TForm::WMClose>(win::WM_CLOSE, this);
+    SetMessageHandler<&TForm::WMActivate>(win::WM_ACTIVATE, this);
+    SetMessageHandler<&TForm::WMActivateApp>(win::WM_ACTIVATEAPP, this);
+    SetMessageHandler<&TForm::WMSize>(win::WM_SIZE, this);
     Screen()->AddForm(this);
 }
 

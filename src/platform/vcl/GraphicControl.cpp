@@ -7,7 +7,7 @@ namespace vcl {
 TGraphicControl::TGraphicControl(TComponent* owner)
     : TControl(owner), canvas_(std::make_unique<TControlCanvas>(this))
 {
-    SetMessageHandler(win::WM_PAINT, this, &TGraphicControl::WMPaint);
+    SetMessageHandler<&TGraphicControl::WMPaint>(win::WM_PAINT, this);
 }
 
 TGraphicControl::~TGraphicControl() = default;

@@ -31,12 +31,12 @@ TCustomGrid::TCustomGrid(TComponent* owner)
     UpdateBorder();
     Canvas()->SetFont(*Font());
     frame_.OnScroll = [this](TScrollBarKind kind, TScrollCode code, int position) { OnBarScroll(kind, code, position); };
-    SetMessageHandler(win::WM_TIMER, this, &TCustomGrid::WMTimer);
-    SetMessageHandler(win::WM_SETFOCUS, this, &TCustomGrid::WMFocusChanged);
-    SetMessageHandler(win::WM_KILLFOCUS, this, &TCustomGrid::WMFocusChanged);
-    SetMessageHandler(win::WM_GETDLGCODE, this, &TCustomGrid::WMGetDlgCode);
-    SetMessageHandler(win::WM_CANCELMODE, this, &TCustomGrid::WMCancelMode);
-    SetMessageHandler(win::WM_MOUSEWHEEL, this, &TCustomGrid::WMMouseWheel);
+    SetMessageHandler<&TCustomGrid::WMTimer>(win::WM_TIMER, this);
+    SetMessageHandler<&TCustomGrid::WMFocusChanged>(win::WM_SETFOCUS, this);
+    SetMessageHandler<&TCustomGrid::WMFocusChanged>(win::WM_KILLFOCUS, this);
+    SetMessageHandler<&TCustomGrid::WMGetDlgCode>(win::WM_GETDLGCODE, this);
+    SetMessageHandler<&TCustomGrid::WMCancelMode>(win::WM_CANCELMODE, this);
+    SetMessageHandler<&TCustomGrid::WMMouseWheel>(win::WM_MOUSEWHEEL, this);
     TCustomControl::SetBounds(0, 0, 320, 120);
     SizeChanged();
 }

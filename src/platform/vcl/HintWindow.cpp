@@ -27,7 +27,7 @@ THintWindow::THintWindow(TComponent* owner)
     SetVisible(false);
     SetColor(clInfoBk);
     Font()->SetColor(clInfoText);
-    SetMessageHandler(win::WM_NCHITTEST, this, &THintWindow::WMNcHitTest);
+    SetMessageHandler<&THintWindow::WMNcHitTest>(win::WM_NCHITTEST, this);
 }
 
 void THintWindow::CreateParams(TCreateParams& params)

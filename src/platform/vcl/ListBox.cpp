@@ -17,12 +17,12 @@ TListBox::TListBox(TComponent* owner)
     frame_.OnScroll = [this](TScrollBarKind, TScrollCode code, int position) { OnBarScroll(code, position); };
     UpdateBorder();
     Canvas()->SetFont(*Font());
-    SetMessageHandler(win::WM_TIMER, this, &TListBox::WMTimer);
-    SetMessageHandler(win::WM_SETFOCUS, this, &TListBox::WMFocusChanged);
-    SetMessageHandler(win::WM_KILLFOCUS, this, &TListBox::WMFocusChanged);
-    SetMessageHandler(win::WM_GETDLGCODE, this, &TListBox::WMGetDlgCode);
-    SetMessageHandler(win::WM_CANCELMODE, this, &TListBox::WMCancelMode);
-    SetMessageHandler(win::WM_MOUSEWHEEL, this, &TListBox::WMMouseWheel);
+    SetMessageHandler<&TListBox::WMTimer>(win::WM_TIMER, this);
+    SetMessageHandler<&TListBox::WMFocusChanged>(win::WM_SETFOCUS, this);
+    SetMessageHandler<&TListBox::WMFocusChanged>(win::WM_KILLFOCUS, this);
+    SetMessageHandler<&TListBox::WMGetDlgCode>(win::WM_GETDLGCODE, this);
+    SetMessageHandler<&TListBox::WMCancelMode>(win::WM_CANCELMODE, this);
+    SetMessageHandler<&TListBox::WMMouseWheel>(win::WM_MOUSEWHEEL, this);
     SetBounds(0, 0, 121, 97);
 }
 

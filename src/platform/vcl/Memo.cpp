@@ -14,8 +14,8 @@ TCustomMemo::TCustomMemo(TComponent* owner)
     SetBounds(Left(), Top(), 185, 89);
     SetAutoSelect(false);
     frame_.OnScroll = [this](TScrollBarKind kind, TScrollCode code, int position) { Scrolled(kind, code, position); };
-    SetMessageHandler(win::WM_GETDLGCODE, this, &TCustomMemo::WMGetDlgCode);
-    SetMessageHandler(win::WM_MOUSEWHEEL, this, &TCustomMemo::WMMouseWheel);
+    SetMessageHandler<&TCustomMemo::WMGetDlgCode>(win::WM_GETDLGCODE, this);
+    SetMessageHandler<&TCustomMemo::WMMouseWheel>(win::WM_MOUSEWHEEL, this);
     BorderChanged();
 }
 

@@ -39,11 +39,14 @@ public:
 
     // Adds a handler for one message number on top of those already there.
     void SetMessageHandler(win::UINT msg, TMessageHandler handler);
-    // The same for a method of the object: SetMessageHandler(1025, this, &T_Main::WMViewerCommand).
-    template <class T>
-    void SetMessageHandler(win::UINT msg, T* self, void (T::*method)(TMessage&))
+    // The same for a method of the object:
+    // SetMessageHandler<&T_Main::WMViewerCommand>(1025, this). The method is
+    // part of the type, so the handler holds only the object and needs no
+    // memory of its own.
+    template <auto Method, class T>
+    void SetMessageHandler(win::UINT msg, T* self)
     {
-        SetMessageHandler(msg, [self, method](TMessage& m) { (self->*method)(m); });
+        SetMessageHandler(msg, [self](TMessage& m) { (self->*Method)(m); });
     }
     bool HasMessageHandler(win::UINT msg) const;
 

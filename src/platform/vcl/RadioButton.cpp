@@ -21,7 +21,7 @@ TRadioButton::TRadioButton(TComponent* owner)
 {
     SetBounds(0, 0, 113, 17);
     SetTabStop(false);
-    SetMessageHandler(win::WM_GETDLGCODE, this, &TRadioButton::WMGetDlgCode);
+    SetMessageHandler<&TRadioButton::WMGetDlgCode>(win::WM_GETDLGCODE, this);
 }
 
 void TRadioButton::SetChecked(bool checked)

@@ -28,12 +28,12 @@ TScrollBar::TScrollBar(TComponent* owner)
     tracker_.CurrentLayout = [this] { return Layout(); };
     tracker_.OnScroll = [this](TScrollCode code, int position) { DoScroll(code, position); };
     tracker_.OnLookChanged = [this] { Invalidate(); };
-    SetMessageHandler(win::WM_LBUTTONUP, this, &TScrollBar::WMLButtonUp);
-    SetMessageHandler(win::WM_TIMER, this, &TScrollBar::WMTimer);
-    SetMessageHandler(win::WM_CAPTURECHANGED, this, &TScrollBar::WMCaptureChanged);
-    SetMessageHandler(win::WM_SETFOCUS, this, &TScrollBar::WMFocusChanged);
-    SetMessageHandler(win::WM_KILLFOCUS, this, &TScrollBar::WMFocusChanged);
-    SetMessageHandler(win::WM_GETDLGCODE, this, &TScrollBar::WMGetDlgCode);
+    SetMessageHandler<&TScrollBar::WMLButtonUp>(win::WM_LBUTTONUP, this);
+    SetMessageHandler<&TScrollBar::WMTimer>(win::WM_TIMER, this);
+    SetMessageHandler<&TScrollBar::WMCaptureChanged>(win::WM_CAPTURECHANGED, this);
+    SetMessageHandler<&TScrollBar::WMFocusChanged>(win::WM_SETFOCUS, this);
+    SetMessageHandler<&TScrollBar::WMFocusChanged>(win::WM_KILLFOCUS, this);
+    SetMessageHandler<&TScrollBar::WMGetDlgCode>(win::WM_GETDLGCODE, this);
 }
 
 TScrollBar::~TScrollBar()

@@ -85,14 +85,14 @@ std::function<void(const std::exception&)>& WindowExceptionHandler()
 
 void TWinControl::RegisterHandlers()
 {
-    SetMessageHandler(win::WM_PAINT, this, &TWinControl::WMPaint);
-    SetMessageHandler(win::WM_ERASEBKGND, this, &TWinControl::WMEraseBkgnd);
-    SetMessageHandler(win::WM_SETCURSOR, this, &TWinControl::WMSetCursor);
-    SetMessageHandler(win::WM_SIZE, this, &TWinControl::WMSize);
-    SetMessageHandler(win::WM_MOVE, this, &TWinControl::WMMove);
-    SetMessageHandler(win::WM_SETFOCUS, this, &TWinControl::WMSetFocus);
-    SetMessageHandler(win::WM_CAPTURECHANGED, this, &TWinControl::WMCaptureChanged);
-    SetMessageHandler(win::WM_NCDESTROY, this, &TWinControl::WMNcDestroy);
+    SetMessageHandler<&TWinControl::WMPaint>(win::WM_PAINT, this);
+    SetMessageHandler<&TWinControl::WMEraseBkgnd>(win::WM_ERASEBKGND, this);
+    SetMessageHandler<&TWinControl::WMSetCursor>(win::WM_SETCURSOR, this);
+    SetMessageHandler<&TWinControl::WMSize>(win::WM_SIZE, this);
+    SetMessageHandler<&TWinControl::WMMove>(win::WM_MOVE, this);
+    SetMessageHandler<&TWinControl::WMSetFocus>(win::WM_SETFOCUS, this);
+    SetMessageHandler<&TWinControl::WMCaptureChanged>(win::WM_CAPTURECHANGED, this);
+    SetMessageHandler<&TWinControl::WMNcDestroy>(win::WM_NCDESTROY, this);
 }
 
 win::LRESULT TWinControl::MainWndProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam)

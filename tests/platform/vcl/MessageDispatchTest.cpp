@@ -33,7 +33,7 @@ public:
             Inherited(m);
             m.Result += 10;
         });
-        SetMessageHandler(1026, this, &Derived::WMLinkHover);
+        SetMessageHandler<&Derived::WMLinkHover>(1026, this);
     }
     void WMLinkHover(TMessage& m)
     {
