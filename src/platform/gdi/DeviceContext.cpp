@@ -99,13 +99,15 @@ const Region& DeviceContext::EffectiveClip() const
         appClip.Offset(deviceOrigin_.x, deviceOrigin_.y);
         clip_ = Region::Combine(clip_, appClip, RegionOp::And);
     }
+    clipBounds_ = clip_.Bounds();
     clipValid_ = true;
     return clip_;
 }
 
 win::RECT DeviceContext::DeviceBounds() const
 {
-    win::RECT r = EffectiveClip().Bounds();
+    EffectiveClip();
+    win::RECT r = clipBounds_;
     win::OffsetRect(&r, -deviceOrigin_.x, -deviceOrigin_.y);
     return r;
 }

@@ -117,6 +117,7 @@ private:
     win::POINT deviceOrigin_{};
     std::optional<Region> visible_;
     mutable Region clip_;
+    mutable win::RECT clipBounds_{}; // of clip_, kept with it
     mutable bool clipValid_ = false;
     int penStyleStep_ = 0;
     bool paletteInBackground_ = false;

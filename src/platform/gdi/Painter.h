@@ -92,9 +92,21 @@ void ForEachClippedSpan(DeviceContext& dc, const win::RECT& deviceRect, F&& f)
     if (!target || deviceRect.left >= deviceRect.right || deviceRect.top >= deviceRect.bottom)
         return;
     const win::POINT o = dc.DeviceOrigin();
+    const std::vector<Region::Band>& clip = dc.EffectiveClip().Bands();
+    if (clip.size() == 1 && clip[0].spans.size() == 1) {
+        // A rectangle in a rectangular clip, as most fills are: one run.
+        const Region::Band& c = clip[0];
+        const int x1 = std::max(deviceRect.left + o.x, c.spans[0].x1);
+        const int x2 = std::min(deviceRect.right + o.x, c.spans[0].x2);
+        const int y2 = std::min(deviceRect.bottom + o.y, c.y2);
+        if (x1 < x2)
+            for (int y = std::max(deviceRect.top + o.y, c.y1); y < y2; ++y)
+                f(target->Row(y), x1, x2, y);
+        return;
+    }
     const Region::Span span{deviceRect.left, deviceRect.right};
     size_t firstClip = 0;
-    detail::ClipBand(*target, dc.EffectiveClip().Bands(), firstClip, deviceRect.top + o.y, deviceRect.bottom + o.y,
+    detail::ClipBand(*target, clip, firstClip, deviceRect.top + o.y, deviceRect.bottom + o.y,
                      std::span<const Region::Span>(&span, 1), o.x, f);
 }
 
